@@ -59,11 +59,12 @@ public:
 
     const Json& Raw() const { return *json; }
     Object& Owner() const;
+    /// The file and the way to this value, for messages.
+    std::string Place() const;
     [[noreturn]] void Fail(std::string_view reason) const;
 
 private:
     Value(const Json& json, const Value& parent, std::string_view key, std::size_t index);
-    std::string Place() const;
 
     const Json* json;
     const Value* parent = nullptr;

@@ -41,6 +41,8 @@ public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    /// Its object has moved to another layer. Also called before `Awake`.
+    virtual void OnLayerChanged() {}
 
     /// The object that carries it.
     Object& Owner() const { return *owner; }
@@ -63,8 +65,8 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class ObjectBuilder;
     friend class Object;
-    friend class Routines;
 
     enum Tick : std::uint8_t { FixedTick, UpdateTick, LateTick, TickCount };
 

@@ -16,6 +16,8 @@ class Scene;
 /// A named place in a scene's hierarchy, with a pose, that carries components.
 class Object final : public Tracked {
 public:
+    static constexpr int LayerCount = 32;
+
     /// A new active object under `parent`, or at the top of the active scene.
     static Object& Create(std::string name, Object* parent = nullptr);
 
@@ -33,7 +35,6 @@ public:
 
     bool HasTag(std::string_view wanted) const { return tag == wanted; }
     int Layer() const { return layer; }
-    /// 0 to 31.
     void SetLayer(int value);
 
     bool IsActive() const { return active; }
@@ -150,11 +151,12 @@ private:
     friend class ObjectBuilder;
     friend class Scene;
     friend class SceneList;
+    friend Object& ResolveReference(const Value& value, std::string_view path);
 
     Object() = default;
 
     Component& Attach(std::unique_ptr<Component> component);
-    void Link(Object* newParent);
+    void Link(Object* newHolder);
     void Unlink();
     void InvalidatePose();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

@@ -24,6 +24,7 @@ public:
 
 private:
     friend class Object;
+    friend class ObjectBuilder;
     friend class SceneList;
 
     std::string name;

@@ -15,7 +15,7 @@ struct TweenState;
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
-/// A handle to a value moving over time, or to a sequence of such moves. It plays from the next tween phase,
+/// A handle to a value moving over time, or to a sequence of such moves. It plays from the next frame,
 /// takes its start value when it first moves, and ends with its owner. An empty or ended handle does nothing.
 class Tween {
 public:
@@ -54,7 +54,7 @@ public:
     /// A timer, on game time unless `RealTime` follows. It is held and killed with all other tweens.
     static Tween After(Tracked& owner, float delay, Action call);
 
-    /// An empty sequence, with a linear ease. A tween added to it is no longer its own.
+    /// An empty sequence. A tween added to it is played, paused and killed with it. Its loops restart.
     static Tween Sequence(Tracked& owner);
     Tween Append(const Tween& next) const;
     Tween AppendInterval(float seconds) const;
@@ -99,6 +99,12 @@ private:
     /// `begin` takes the start value and returns the distance to go; `apply` shows an eased fraction of it.
     static Tween Custom(Tracked& owner, float duration, std::function<float()> begin,
                         std::function<void(float)> apply);
+
+    template <class F>
+    Tween Change(F change) const {
+        if (IsActive()) change(*state);
+        return *this;
+    }
 
     std::shared_ptr<TweenState> state;
 };

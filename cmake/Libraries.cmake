@@ -1,0 +1,11 @@
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+
+# Only src/engine sees these.
+find_package(box2d REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
+                  sdl2 SDL2_image SDL2_ttf openal sndfile libcurl libcrypto pugixml)

@@ -1,0 +1,8 @@
+#include "ads/Components.h"
+
+namespace ads {
+
+void RegisterComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+}
+
+}  // namespace ads

@@ -1,0 +1,50 @@
+#include "app/Game.h"
+
+#include "ads/Components.h"
+#include "audio/Components.h"
+#include "devtools/Components.h"
+#include "engine/Components.h"
+#include "framework/Components.h"
+#include "gameplay/Components.h"
+#include "navigation/Components.h"
+#include "progress/Components.h"
+#include "screens/Components.h"
+#include "weather/Components.h"
+
+namespace app {
+namespace {
+
+void AddComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterComponents(registry);
+    weather::RegisterComponents(registry);
+    framework::RegisterComponents(registry);
+    audio::RegisterComponents(registry);
+    ads::RegisterComponents(registry);
+    navigation::RegisterComponents(registry);
+    progress::RegisterComponents(registry);
+    gameplay::RegisterComponents(registry);
+    screens::RegisterComponents(registry);
+    devtools::RegisterComponents(registry);
+}
+
+void AddScenes(std::vector<engine::SceneEntry>& scenes) {
+    scenes.push_back({"InitScene"});
+}
+
+void AddHooks([[maybe_unused]] engine::GameDefinition& game) {
+}
+
+}  // namespace
+
+std::shared_ptr<engine::GameDefinition> DefineGame() {
+    auto game = std::make_shared<engine::GameDefinition>();
+    game->productName = "Bumpy Trucks";
+    game->identifier = "org.bumpytrucks.game";
+    game->version = BUMPY_VERSION;
+    AddComponents(game->components);
+    AddScenes(game->scenes);
+    AddHooks(*game);
+    return game;
+}
+
+}  // namespace app

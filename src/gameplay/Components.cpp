@@ -1,0 +1,8 @@
+#include "gameplay/Components.h"
+
+namespace gameplay {
+
+void RegisterComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+}
+
+}  // namespace gameplay

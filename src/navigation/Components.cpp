@@ -1,0 +1,8 @@
+#include "navigation/Components.h"
+
+namespace navigation {
+
+void RegisterComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+}
+
+}  // namespace navigation

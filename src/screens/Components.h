@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace screens {
+
+/// Lets scene data name this layer's components.
+void RegisterComponents(engine::ComponentRegistry& registry);
+
+}  // namespace screens
