@@ -1,8 +1,11 @@
 #include "engine/Components.h"
 
+#include "engine/animation/Animator.h"
+
 namespace engine {
 
-void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterComponents(ComponentRegistry& registry) {
+    registry.Add<Animator>("Animator");
 }
 
 }  // namespace engine
