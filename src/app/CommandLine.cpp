@@ -25,12 +25,14 @@ fs::path XdgFolder(const char* variable, const char* belowHome) {
 
 std::string LocaleLanguage() {
     constexpr std::array<std::pair<std::string_view, std::string_view>, 29> Languages{{
-        {"ar", "Arabic"},   {"be", "Belarusian"}, {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},
-        {"de", "German"},   {"el", "Greek"},      {"en", "English"},   {"es", "Spanish"},    {"fi", "Finnish"},
-        {"fr", "French"},   {"he", "Hebrew"},     {"hi", "Hindi"},     {"id", "Indonesian"}, {"it", "Italian"},
-        {"ja", "Japanese"}, {"ko", "Korean"},     {"nb", "Norwegian"}, {"nl", "Dutch"},      {"pl", "Polish"},
-        {"pt", "Portuguese"}, {"ro", "Romanian"}, {"ru", "Russian"},   {"sv", "Swedish"},    {"th", "Thai"},
-        {"tr", "Turkish"},  {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"},
+        {"ar", "Arabic"},     {"be", "Belarusian"}, {"ca", "Catalan"},   {"cs", "Czech"},
+        {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},     {"en", "English"},
+        {"es", "Spanish"},    {"fi", "Finnish"},    {"fr", "French"},    {"he", "Hebrew"},
+        {"hi", "Hindi"},      {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},
+        {"ko", "Korean"},     {"nb", "Norwegian"},  {"nl", "Dutch"},     {"pl", "Polish"},
+        {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},   {"sv", "Swedish"},
+        {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+        {"zh", "Chinese"},
     }};
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string locale = Variable(variable);
@@ -63,7 +65,8 @@ std::vector<fs::path> FindResourceFolders() {
     const fs::path share = fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/bumpy-trucks";
     std::vector<fs::path> folders{share / "resources", share / "baked"};
     for (const fs::path& folder : folders) {
-        if (!fs::is_directory(folder)) throw std::runtime_error("the resource folder is missing: " + folder.string());
+        if (!fs::is_directory(folder))
+            throw std::runtime_error("the resource folder is missing: " + folder.string());
     }
     return folders;
 }
@@ -76,7 +79,8 @@ engine::LaunchOptions OptionsFromEnvironment() {
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view text = *entry;
         const std::size_t equals = text.find('=');
-        if (text.starts_with("BUMPY_")) options.environment.emplace(text.substr(0, equals), text.substr(equals + 1));
+        if (text.starts_with("BUMPY_"))
+            options.environment.emplace(text.substr(0, equals), text.substr(equals + 1));
     }
     return options;
 }
@@ -94,7 +98,8 @@ void AddSharedOptions(CLI::App& commandLine, engine::LaunchOptions& options, con
                                                     {"editor", Platform::Editor}};
     commandLine
         .add_option_function<std::string>(
-            "--platform", [&options, platforms](const std::string& name) { options.platform = platforms.at(name); },
+            "--platform",
+            [&options, platforms](const std::string& name) { options.platform = platforms.at(name); },
             "The device that the game believes it runs on (default: desktop)")
         ->check(CLI::IsMember(platforms));
     commandLine

@@ -27,12 +27,9 @@ void AddComponents(engine::ComponentRegistry& registry) {
     devtools::RegisterComponents(registry);
 }
 
-void AddScenes(std::vector<engine::SceneEntry>& scenes) {
-    scenes.push_back({"InitScene"});
-}
+void AddScenes(std::vector<engine::SceneEntry>& scenes) { scenes.push_back({"InitScene"}); }
 
-void AddHooks([[maybe_unused]] engine::GameDefinition& game) {
-}
+void AddHooks([[maybe_unused]] engine::GameDefinition& game) {}
 
 }  // namespace
 

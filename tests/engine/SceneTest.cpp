@@ -56,7 +56,8 @@ TEST_F(SceneTest, LifecycleRunsInHierarchyOrderAndSkipsWhatIsInactive) {
     LaunchBare(R"([{"name": "A", "components": {"Probe": {}}, "children": [
                        {"name": "Off", "active": false, "components": {"Probe": {}}},
                        {"name": "B", "components": {"Probe": {}}}]}])");
-    EXPECT_THAT(TakeJournal(), ElementsAre("A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start"));
 
     const Ref<Probe> below = ProbeOn("B");
     Find("A").Destroy();
@@ -156,7 +157,8 @@ TEST_F(SceneTest, BrokenDataNamesTheFileAndThePlace) {
         {R"([{"name": )", "InitScene.json: parse error at line 1"},
         {R"([{"nmae": "A"}])", R"(InitScene.json: objects[0]: unknown key "nmae")"},
         {R"([{"position": [1]}])", "objects[0].position: expected 3 numbers"},
-        {R"([{"name": "A", "components": {"Prob": {}}}])", R"(InitScene.json: "A": unknown component "Prob")"},
+        {R"([{"name": "A", "components": {"Prob": {}}}])",
+         R"(InitScene.json: "A": unknown component "Prob")"},
         {R"([{"name": "A", "components": {"Probe": {"numbr": 1}}}])", R"("A": Probe: unknown field "numbr")"},
         {R"([{"components": {"Probe": {"number": 1.5}}}])", "Probe: number: expected a whole number"},
         {R"([{"components": {"Probe": {"mood": "Sad"}}}])", R"("Sad" is not one of Calm, Cross)"},

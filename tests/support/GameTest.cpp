@@ -100,8 +100,8 @@ Object& GameTest::Find(std::string_view name) {
 
 int GameTest::Logged(std::string_view text) const {
     const std::scoped_lock lock(logMutex);
-    return static_cast<int>(
-        std::ranges::count_if(lines, [=](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(std::ranges::count_if(
+        lines, [=](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 int GameTest::TakeErrors(std::string_view text) {

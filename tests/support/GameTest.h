@@ -13,8 +13,8 @@
 #include "engine/device/TemporaryFolder.h"
 #include "engine/scene/Scene.h"
 
-/// Runs the real game without a window, on a virtual clock, in a fresh data folder. Change `game` and `options`,
-/// then launch. The test fails if an error is logged that it did not take.
+/// Runs the real game without a window, on a virtual clock, in a fresh data folder. Change `game` and
+/// `options`, then launch. The test fails if an error is logged that it did not take.
 class GameTest : public testing::Test {
 protected:
     GameTest();

@@ -38,17 +38,15 @@ std::size_t ReadName(const Value& value, std::span<const std::string_view> names
 
 template <std::integral T>
 void Read(const Value& value, T& out) {
-    constexpr auto Largest = std::min<unsigned long long>(std::numeric_limits<T>::max(),
-                                                          std::numeric_limits<long long>::max());
+    constexpr auto Largest =
+        std::min<unsigned long long>(std::numeric_limits<T>::max(), std::numeric_limits<long long>::max());
     out = static_cast<T>(value.Integer(std::numeric_limits<T>::min(), static_cast<long long>(Largest)));
 }
 
 /// By the value's name.
 template <class E>
-    requires std::is_enum_v<E>
-void Read(const Value& value, E& out) {
-    out = static_cast<E>(ReadName(value, EnumNames<E>));
-}
+requires std::is_enum_v<E>
+void Read(const Value& value, E& out) { out = static_cast<E>(ReadName(value, EnumNames<E>)); }
 
 template <class T>
 void Read(const Value& value, std::vector<T>& out) {
@@ -129,7 +127,7 @@ private:
 };
 
 template <class T>
-    requires requires(T& record, Fields& fields) { record.Describe(fields); }
+requires requires(T& record, Fields& fields) { record.Describe(fields); }
 void Read(const Value& value, T& out) {
     Fields fields(value);
     out.Describe(fields);

@@ -15,7 +15,8 @@ Document Document::Parse(std::string source, std::string_view text) {
     }
 }
 
-Value::Value(const Json& json, std::string_view place, Object* owner) : json(&json), key(place), owner(owner) {}
+Value::Value(const Json& json, std::string_view place, Object* owner)
+    : json(&json), key(place), owner(owner) {}
 
 Value::Value(const Json& json, const Value& parent, std::string_view key, std::size_t index)
     : json(&json), parent(&parent), key(key), index(index), owner(parent.owner) {}

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 /// The one mutable global: the way from a static service to the launch that holds its state.
-std::atomic<Application*> running = nullptr;
+std::atomic<Application*> running = nullptr;  // NOLINT(*-non-const-global-variables)
 
 }  // namespace
 
@@ -82,7 +82,8 @@ void Application::RunFrame(double realSeconds) {
 }
 
 void Application::OnPhase(Phase phase, std::function<void()> work) {
-    phases.at(static_cast<std::size_t>(phase)).push_back(std::make_unique<std::function<void()>>(std::move(work)));
+    phases.at(static_cast<std::size_t>(phase))
+        .push_back(std::make_unique<std::function<void()>>(std::move(work)));
 }
 
 void Application::Run(Phase phase) {

@@ -72,7 +72,8 @@ private:
     std::shared_ptr<const GameDefinition> game;
     LaunchOptions options;
     ServiceTable services;
-    std::array<std::vector<std::unique_ptr<std::function<void()>>>, static_cast<int>(Phase::Shutdown) + 1> phases;
+    std::array<std::vector<std::unique_ptr<std::function<void()>>>, static_cast<int>(Phase::Shutdown) + 1>
+        phases;
     std::mutex logging;
     std::thread::id mainThread = std::this_thread::get_id();
     bool inBackground = false;

@@ -24,8 +24,7 @@ public:
     Delegate(std::nullptr_t) {}
 
     template <class F>
-        requires(!std::same_as<F, Delegate> && std::invocable<F&, Args...>)
-    Delegate(F function) {
+    requires(!std::same_as<F, Delegate> && std::invocable<F&, Args...>) Delegate(F function) {
         if constexpr (std::is_pointer_v<F>) {
             if (!function) return;
         }
@@ -33,8 +32,9 @@ public:
     }
 
     template <std::derived_from<Tracked> T, class F>
-        requires(std::is_member_function_pointer_v<F> || std::invocable<F&, Args...>)
-    Delegate(T* owner, F function) : target(owner), owner(static_cast<const Tracked*>(owner)) {
+    requires(std::is_member_function_pointer_v<F> || std::invocable<F&, Args...>)
+        Delegate(T* owner, F function)
+        : target(owner), owner(static_cast<const Tracked*>(owner)) {
         if constexpr (std::is_member_function_pointer_v<F>) {
             Hold([owner, function](Args... args) { (owner->*function)(std::forward<Args>(args)...); });
             Identify(function);

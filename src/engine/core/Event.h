@@ -50,7 +50,7 @@ public:
         const auto snapshot = handlers;
         if (!snapshot) return;
         for (const auto& entry : *snapshot) {
-            if (const Handler handler = *entry) visit(handler);
+            if (*entry) visit(Handler(*entry));  // a copy, since the visit may remove the entry
         }
     }
 

@@ -39,8 +39,7 @@ public:
     }
     Ref(T& reference) : Ref(&reference) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return life.expired() ? nullptr : target; }
     explicit operator bool() const { return !life.expired(); }

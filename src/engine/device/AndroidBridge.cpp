@@ -33,7 +33,9 @@ AndroidValue AndroidObject::Call(std::string_view method, const AndroidArguments
     return Lookup(methods, method, className)(arguments);
 }
 
-const AndroidValue& AndroidObject::Field(std::string_view field) const { return Lookup(fields, field, className); }
+const AndroidValue& AndroidObject::Field(std::string_view field) const {
+    return Lookup(fields, field, className);
+}
 
 std::shared_ptr<AndroidObject> AndroidBridge::FindClass(std::string_view name) {
     if (Device::GetPlatform() != Platform::Android) throw AndroidError("this is not an Android device");

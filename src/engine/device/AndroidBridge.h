@@ -14,7 +14,8 @@ namespace engine {
 class AndroidObject;
 
 /// What crosses the bridge. The first alternative is null, and the result of a method that returns nothing.
-using AndroidValue = std::variant<std::monostate, bool, int, float, std::string, std::shared_ptr<AndroidObject>>;
+using AndroidValue =
+    std::variant<std::monostate, bool, int, float, std::string, std::shared_ptr<AndroidObject>>;
 using AndroidArguments = std::vector<AndroidValue>;
 
 /// A class, method or field that does not exist, or a call off Android.

@@ -67,7 +67,8 @@ void OpenOnDesktop(std::string url) {
     std::string program = "xdg-open";
     const std::array<char*, 3> arguments{program.data(), url.data(), nullptr};
     pid_t opener = 0;
-    if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+    if (const int error =
+            posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
         Log::Warning("Cannot open " + url + ": " + program + ": " + std::generic_category().message(error));
     } else {
         openers.push_back(opener);

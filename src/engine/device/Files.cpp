@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 /// An open file whose every failure throws.
 class Descriptor {
 public:
-    Descriptor(fs::path file, int flags) : path(std::move(file)), number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    Descriptor(fs::path file, int flags)
+        : path(std::move(file)), number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
         Check(number);
     }
     Descriptor(const Descriptor&) = delete;

@@ -39,9 +39,10 @@ public:
         const fs::path aside = UnusedName();
         fs::rename(file, aside, error);
         mayWrite = !error;
-        Log::Warning(fmt::format("{} is unreadable and {}; using {}", file.string(),
-                                 error ? "cannot be moved, so nothing will be saved" : "is kept as " + aside.string(),
-                                 recovered ? "the previous save" : "the defaults"));
+        Log::Warning(
+            fmt::format("{} is unreadable and {}; using {}", file.string(),
+                        error ? "cannot be moved, so nothing will be saved" : "is kept as " + aside.string(),
+                        recovered ? "the previous save" : "the defaults"));
     }
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -77,7 +78,8 @@ public:
             lastGood = std::move(text);
             changed = failing = false;
         } catch (const std::system_error& failure) {
-            if (!std::exchange(failing, true)) Log::Error(fmt::format("Cannot save the game: {}", failure.what()));
+            if (!std::exchange(failing, true))
+                Log::Error(fmt::format("Cannot save the game: {}", failure.what()));
         }
     }
 
@@ -134,7 +136,9 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::SetInt(std::string_view key, int value) { Service<Store>().Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { Service<Store>().Set(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Service<Store>().Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Service<Store>().Set(key, value);
+}
 void Preferences::Delete(std::string_view key) { Service<Store>().Delete(key); }
 void Preferences::DeleteAll() { Service<Store>().DeleteAll(); }
 void Preferences::Save() { Service<Store>().Save(); }

@@ -44,8 +44,8 @@ struct Touch {
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-/// Touches and keys as they stand in this frame. A finger or key changes once a frame at most, so the quickest
-/// tap is still seen to begin and then to end.
+/// Touches and keys as they stand in this frame. A finger or key changes once a frame at most, so the
+/// quickest tap is still seen to begin and then to end.
 class Input {
 public:
     /// Oldest first; a touch is listed for the last time in the frame in which it ends.

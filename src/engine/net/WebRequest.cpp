@@ -84,7 +84,8 @@ private:
     void Poll() {
         if (inFlight.empty()) return;
         for (const auto& transfer : std::vector(inFlight)) {
-            if (transfer->cancelled || Time::Real() > transfer->deadline) Finish(*transfer, "Request timeout");
+            if (transfer->cancelled || Time::Real() > transfer->deadline)
+                Finish(*transfer, "Request timeout");
         }
 
         int count = 0;
@@ -118,7 +119,8 @@ private:
     std::vector<std::shared_ptr<Transfer>> inFlight;
 };
 
-WebRequest::WebRequest(const std::string& url, const WebOptions& options) : transfer(std::make_shared<Transfer>()) {
+WebRequest::WebRequest(const std::string& url, const WebOptions& options)
+    : transfer(std::make_shared<Transfer>()) {
     transfer->maxBytes = options.maxBytes;
     transfer->deadline = Time::Real() + options.timeoutSeconds;
     Service<Client>().Begin(transfer, url, options);

@@ -54,7 +54,8 @@ public:
 
     /// At the end of the frame.
     void Destroy();
-    /// Handles read as empty at once; the memory stays until the frame ends, so `this` is safe to finish with.
+    /// Handles read as empty at once; the memory stays until the frame ends, so `this` is safe to finish
+    /// with.
     void DestroyNow();
 
     /// Runs the first step at once. The routine ends when this component is destroyed or its object is

@@ -30,7 +30,8 @@ void Lifecycle::RefreshActive(const std::vector<Object*>& objects) {
     // All switches first, so that every callback sees the whole new state.
     std::vector<Component*> affected;
     const auto visit = [&](const auto& self, Object& object) -> void {
-        const bool active = object.active && !object.dying && object.holder && object.holder->activeInHierarchy;
+        const bool active =
+            object.active && !object.dying && object.holder && object.holder->activeInHierarchy;
         if (active == object.activeInHierarchy) return;
         object.activeInHierarchy = active;
         for (const auto& component : object.components) {
@@ -81,7 +82,8 @@ void Lifecycle::Run(Component::Tick tick, void (Component::*call)()) {
         Call(*component, call);
         someDeclined |= !component->ticks[tick];
     }
-    if (someDeclined) std::erase_if(list, [=](const Component* component) { return !component->ticks[tick]; });
+    if (someDeclined)
+        std::erase_if(list, [=](const Component* component) { return !component->ticks[tick]; });
 }
 
 void Lifecycle::FixedUpdate() { Run(Component::FixedTick, &Component::FixedUpdate); }
@@ -147,7 +149,8 @@ void Lifecycle::EndFrame() {
     std::erase_if(doomedObjects, [](const Doomed& doomed) { return !doomed.object; });
 
     if (destroyed.empty()) return;
-    for (auto& list : ticking) std::erase_if(list, [](const Component* component) { return component->dying; });
+    for (auto& list : ticking)
+        std::erase_if(list, [](const Component* component) { return component->dying; });
     for (auto& gone : std::exchange(destroyed, {})) gone.reset();
 }
 

@@ -156,7 +156,8 @@ Vec3 Object::Position() const {
 float Object::Rotation() const { return parent ? parent->Rotation() + localRotation : localRotation; }
 
 void Object::SetPosition(Vec3 position) {
-    if (parent) position = {parent->LocalToWorld().Inverse().Point(position), position.z - parent->Position().z};
+    if (parent)
+        position = {parent->LocalToWorld().Inverse().Point(position), position.z - parent->Position().z};
     SetLocalPosition(position);
 }
 

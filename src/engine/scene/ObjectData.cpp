@@ -40,9 +40,11 @@ void ObjectData::Apply(const Document& document, const Value& value) {
         } else if (key == "scale") {
             Read(member, scale);
         } else if (key == "components") {
-            for (const std::string_view type : member.Keys()) MergeComponent(document, type, member.Member(type));
+            for (const std::string_view type : member.Keys())
+                MergeComponent(document, type, member.Member(type));
         } else if (key == "children") {
-            for (std::size_t i = 0; i < member.Size(); ++i) children.push_back(From(document, member.Item(i)));
+            for (std::size_t i = 0; i < member.Size(); ++i)
+                children.push_back(From(document, member.Item(i)));
         } else if (key == "overrides") {
             for (const std::string_view path : member.Keys()) {
                 const Value change = member.Member(path);
@@ -82,7 +84,8 @@ ObjectData& ObjectData::Descendant(std::string_view path, const Value& blame) {
     ObjectData* data = this;
     for (const std::string_view step : Split(path, '/')) {
         const auto child = std::ranges::find(data->children, step, &ObjectData::name);
-        if (child == data->children.end()) blame.Fail(fmt::format(R"("{}" has no child "{}")", data->name, step));
+        if (child == data->children.end())
+            blame.Fail(fmt::format(R"("{}" has no child "{}")", data->name, step));
         data = &*child;
     }
     return *data;
@@ -103,7 +106,8 @@ std::unique_ptr<Object> ObjectBuilder::Create(const ObjectData& data) {
         const std::string_view type = std::string_view(entry.key).substr(0, entry.key.find('#'));
         std::unique_ptr<Component> component = registry.Make(type);
         if (!component) {
-            throw DataError(fmt::format(R"({}: "{}": unknown component "{}")", entry.source, data.name, type));
+            throw DataError(
+                fmt::format(R"({}: "{}": unknown component "{}")", entry.source, data.name, type));
         }
         component->enabled = entry.enabled;
         object->Attach(std::move(component));

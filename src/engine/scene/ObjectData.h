@@ -43,7 +43,8 @@ class ObjectBuilder {
 public:
     /// Fills a scene that is not loaded yet. Throws `DataError`.
     static void Build(const Document& document, Scene& scene);
-    static Object& Instantiate(const ObjectData& data, Object* parent, const std::function<void(Object&)>& prepare);
+    static Object& Instantiate(const ObjectData& data, Object* parent,
+                               const std::function<void(Object&)>& prepare);
 
 private:
     static std::unique_ptr<Object> Create(const ObjectData& data);

@@ -82,7 +82,8 @@ bool SceneDirector::IsInBuild(std::string_view name) {
 }
 
 bool SceneDirector::IsLoading() {
-    return std::ranges::any_of(Service<SceneList>().changes, [](const auto& change) { return !change.leaving; });
+    return std::ranges::any_of(Service<SceneList>().changes,
+                               [](const auto& change) { return !change.leaving; });
 }
 
 double SceneDirector::SecondsSinceLoad() { return Time::Now() - Service<SceneList>().loadTime; }
@@ -138,7 +139,8 @@ Event<const std::string&, const std::string&>& SceneDirector::OnActiveSceneChang
 std::vector<Object*> SceneDirector::AllRoots() {
     const auto& list = Service<SceneList>();
     std::vector<Object*> roots = list.persistent.Roots();
-    for (const auto& scene : list.loaded) roots.insert(roots.end(), scene->Roots().begin(), scene->Roots().end());
+    for (const auto& scene : list.loaded)
+        roots.insert(roots.end(), scene->Roots().begin(), scene->Roots().end());
     return roots;
 }
 

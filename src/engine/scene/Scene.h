@@ -63,13 +63,15 @@ public:
 
     /// The top objects of every loaded scene, and those kept across scenes.
     static std::vector<Object*> AllRoots();
-    /// The first active object of that name or tag, or component of that type on one. These search everything.
+    /// The first active object of that name or tag, or component of that type on one. These search
+    /// everything.
     static Object* FindByName(std::string_view name);
     static Object* FindByTag(std::string_view tag);
 
     template <class T>
     static T* FindComponent() {
-        const Object* object = FindActive([](const Object& candidate) { return candidate.Get<T>() != nullptr; });
+        const Object* object =
+            FindActive([](const Object& candidate) { return candidate.Get<T>() != nullptr; });
         return object ? object->Get<T>() : nullptr;
     }
 

@@ -23,7 +23,8 @@ public:
 
     /// A copy under `parent`, or at the top of the active scene, with the template's local pose. `prepare`
     /// sees the copy before any of its components wakes: to place it, or to switch it off.
-    Object& Instantiate(Object* parent = nullptr, const std::function<void(Object&)>& prepare = nullptr) const;
+    Object& Instantiate(Object* parent = nullptr,
+                        const std::function<void(Object&)>& prepare = nullptr) const;
     /// A copy at a world position.
     Object& Instantiate(Vec3 position, Object* parent = nullptr) const;
 

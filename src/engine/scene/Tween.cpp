@@ -41,7 +41,8 @@ struct TweenState {
     bool IsActive() const { return !ended && owner; }
 
     float Total() const {
-        return loops == Tween::Forever ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(loops);
+        return loops == Tween::Forever ? std::numeric_limits<float>::infinity()
+                                       : duration * static_cast<float>(loops);
     }
 
     /// Shows the moment `seconds` after the delay; true when that is the end.
@@ -129,7 +130,8 @@ Tween MoveProperty(Object& object, T end, float duration, T (Object::*get)() con
 
 }  // namespace
 
-Tween Tween::Custom(Tracked& owner, float duration, std::function<float()> begin, std::function<void(float)> apply) {
+Tween Tween::Custom(Tracked& owner, float duration, std::function<float()> begin,
+                    std::function<void(float)> apply) {
     const auto state = std::make_shared<TweenState>();
     state->owner = owner;
     state->duration = std::max(duration, 0.0F);

@@ -47,7 +47,9 @@ public:
     static Tween LocalMoveY(Object& object, float end, float duration);
     static Tween LocalMoveZ(Object& object, float end, float duration);
     static Tween Scale(Object& object, Vec2 end, float duration);
-    static Tween Scale(Object& object, float end, float duration) { return Scale(object, Vec2{end}, duration); }
+    static Tween Scale(Object& object, float end, float duration) {
+        return Scale(object, Vec2{end}, duration);
+    }
     /// To exactly that local angle, however many turns away it is.
     static Tween Rotate(Object& object, float degrees, float duration);
 
