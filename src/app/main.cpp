@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "engine/core/Application.h"
+#include "engine/graphics/Window.h"
 
 int main(int argc, char** argv) try {
     const auto game = app::DefineGame();
@@ -20,7 +21,9 @@ int main(int argc, char** argv) try {
     options.seed = std::random_device()();
 
     engine::Application application(game, options);
+    auto& window = engine::Service<engine::Window>();
     application.Launch();
+    while (!application.WantsToQuit()) application.RunFrame(window.AwaitFrame());
     return application.ExitStatus();
 } catch (const std::exception& failure) {
     std::cerr << "bumpy-trucks: " << failure.what() << '\n';

@@ -1,10 +1,20 @@
 #include "engine/Components.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/Renderers.h"
 
 namespace engine {
 
 void RegisterComponents(ComponentRegistry& registry) {
+    registry.Add<Camera>("Camera");
+    registry.Add<Light>("Light");
+    registry.Add<SpriteRenderer>("SpriteRenderer");
+    registry.Add<FillRenderer>("FillRenderer");
+    registry.Add<LineRenderer>("LineRenderer");
+    registry.Add<ParticleSystem>("ParticleSystem");
+
     registry.Add<Animator>("Animator");
 }
 

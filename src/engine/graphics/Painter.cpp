@@ -1,0 +1,250 @@
+#include "engine/graphics/Painter.h"
+
+#include <array>
+
+#include "engine/graphics/Textures.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 ReferenceFrame{1280, 720};
+constexpr Rect Whole{0, 0, 1, 1};
+
+Uint8 Byte(float channel) { return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255)); }
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
+    const Vec2 max{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
+    return Rect::Between(min, {std::max(min.x, max.x), std::max(min.y, max.y)});
+}
+
+bool IsEmpty(const Rect& rect) { return rect.width <= 0 || rect.height <= 0; }
+
+Rect PartOf(const Rect& area, const Rect& part) {
+    return Rect::Between(area.Min() + part.Min() * area.Size(), area.Min() + part.Max() * area.Size());
+}
+
+}  // namespace
+
+struct Painter::Batch {
+    explicit Batch(SDL_Renderer& renderer) : renderer(renderer), textures(renderer) {}
+
+    SDL_Renderer& renderer;
+    Textures textures;
+    const Texture* texture = nullptr;
+    bool opaque = false;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+Painter::Painter(SDL_Renderer& renderer) : batch(std::make_unique<Batch>(renderer)) {}
+Painter::~Painter() = default;
+
+void Painter::Begin(Vec2 pixels, Color background) {
+    screen = pixels;
+    // In quarters, so that dragging the window's edge does not remake every texture at every frame.
+    frameDensity = std::ceil(4 * pixels.y / ReferenceFrame.y - 0.05F) / 4;
+    light = Color::White();
+    clips.assign(1, Rect::Between({0, 0}, pixels));
+    ApplyClip();
+    SDL_SetRenderDrawColor(&batch->renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+    SDL_RenderClear(&batch->renderer);
+}
+
+void Painter::End() {
+    Flush();
+    SDL_RenderFlush(&batch->renderer);
+    batch->texture = nullptr;
+    batch->textures.ReleaseUnused();
+}
+
+void Painter::SetView(const Affine& toPixels) { view = toPixels; }
+Rect Painter::Visible() const { return view.Inverse().Bounds(clips.back()); }
+
+void Painter::PushClip(const Affine& place, const Rect& area) {
+    clips.push_back(Intersection(clips.back(), (view * place).Bounds(area)));
+    ApplyClip();
+}
+
+void Painter::PopClip() {
+    clips.pop_back();
+    ApplyClip();
+}
+
+void Painter::ApplyClip() {
+    Flush();
+    const Rect& clip = clips.back();
+    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
+    const SDL_Rect rect{whole(clip.x), whole(screen.y - clip.Max().y), whole(clip.width), whole(clip.height)};
+    SDL_RenderSetClipRect(&batch->renderer, clips.size() > 1 ? &rect : nullptr);
+}
+
+void Painter::Flush() {
+    if (batch->indices.empty()) return;
+    SDL_Texture* texture = batch->texture ? batch->texture->handle.get() : nullptr;
+    const SDL_BlendMode blend = batch->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(&batch->renderer, blend);
+    }
+    SDL_RenderGeometry(&batch->renderer, texture, batch->vertices.data(),
+                       static_cast<int>(batch->vertices.size()), batch->indices.data(),
+                       static_cast<int>(batch->indices.size()));
+    batch->vertices.clear();
+    batch->indices.clear();
+}
+
+void Painter::Use(const Texture* texture, bool opaque) {
+    if (texture == batch->texture && opaque == batch->opaque) return;
+    Flush();
+    batch->texture = texture;
+    batch->opaque = opaque;
+}
+
+void Painter::Emit(Vec2 pixel, Vec2 uv, Color color) {
+    color = color * light;
+    batch->vertices.push_back({{pixel.x, screen.y - pixel.y},
+                               {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
+                               {Clamp01(uv.x), Clamp01(1 - uv.y)}});
+}
+
+void Painter::Quad(const Affine& toPixels, const Rect& area, const Rect& part, Color bottom, Color top) {
+    if (!toPixels.Bounds(area).Overlaps(clips.back())) return;
+    const auto first = static_cast<int>(batch->vertices.size());
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        Emit(toPixels.Point(area.Min() + corner * area.Size()), part.Min() + corner * part.Size(),
+             corner.y > 0 ? top : bottom);
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) batch->indices.push_back(first + corner);
+}
+
+const Texture& Painter::TextureFor(const Sprite& sprite, const Affine& toPixels, Vec2 drawnSize) {
+    const Vec2 density = Vec2{Length(toPixels.x), Length(toPixels.y)} * drawnSize / sprite.Box().Size();
+    return batch->textures.Of(sprite, std::max(density.x, density.y), frameDensity);
+}
+
+void Painter::Patches(const Texture& texture, const Affine& toPixels, const Rect& area, const Rect& part,
+                      Color color) {
+    for (const Texture::Patch& patch : texture.patches) {
+        const Rect shown = Intersection(patch.part, part);
+        if (IsEmpty(shown)) continue;
+        Use(&texture, patch.opaque && color.a >= 1);
+        Quad(toPixels, PartOf(area, shown), shown, color, color);
+    }
+}
+
+void Painter::Picture(const Sprite& sprite, const Affine& place, const Rect& area, Color color,
+                      const Rect& part) {
+    const Affine toPixels = view * place;
+    const Rect pixels = toPixels.Bounds(area);
+    if (!sprite || color.a <= 0 || IsEmpty(pixels) || !pixels.Overlaps(clips.back())) return;
+    Patches(TextureFor(sprite, toPixels, area.Size()), toPixels, area, part, color);
+}
+
+void Painter::Sliced(const Sprite& sprite, const Affine& place, const Rect& area, Color color) {
+    const Affine toPixels = view * place;
+    if (!sprite || color.a <= 0 || IsEmpty(area)) return;
+    const Vec2 size = sprite.Box().Size();
+    const Vec2 low{sprite.Slices().left, sprite.Slices().bottom};
+    const Vec2 high{sprite.Slices().right, sprite.Slices().top};
+    const Vec2 room = area.Size() / (low + high + Vec2{1e-3F});
+    const float shrink = std::min({1.0F, room.x, room.y});
+
+    const std::array cuts{Vec2{0}, low / size, 1.0F - high / size, Vec2{1}};
+    const std::array edges{area.Min(), area.Min() + low * shrink, area.Max() - high * shrink, area.Max()};
+    const Texture& texture = TextureFor(sprite, toPixels, size * shrink);
+    Use(&texture, false);
+    for (std::size_t y = 0; y < 3; ++y) {
+        for (std::size_t x = 0; x < 3; ++x) {
+            Quad(toPixels, Rect::Between({edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}),
+                 Rect::Between({cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}), color, color);
+        }
+    }
+}
+
+void Painter::Tiled(const Sprite& sprite, const Affine& place, const Rect& area, Vec2 tile, Color color) {
+    const Rect seen = Intersection(area, (view * place).Inverse().Bounds(clips.back()));
+    if (!sprite || IsEmpty(seen)) return;
+    const auto index = [](float tiles) { return static_cast<int>(std::floor(tiles)); };
+    const float top = area.Max().y;
+    for (int row = index((top - seen.Max().y) / tile.y); row <= index((top - seen.y) / tile.y); ++row) {
+        for (int column = index((seen.x - area.x) / tile.x);
+             column <= index((seen.Max().x - area.x) / tile.x); ++column) {
+            const Vec2 corner = Vec2{area.x, top} + Vec2{column, -row - 1} * tile;
+            const Rect inside = Rect::Between((area.Min() - corner) / tile, (area.Max() - corner) / tile);
+            Picture(sprite, place, Rect::Between(corner, corner + tile), color, Intersection(inside, Whole));
+        }
+    }
+}
+
+void Painter::Radial(const Sprite& sprite, const Affine& place, const Rect& area, float fraction,
+                     Color color) {
+    if (!sprite || fraction <= 0) return;
+    const Affine toPixels = view * place;
+    Use(&TextureFor(sprite, toPixels, area.Size()), false);
+    const auto emit = [&](Vec2 uv) {
+        batch->indices.push_back(static_cast<int>(batch->vertices.size()));
+        Emit(toPixels.Point(area.Min() + uv * area.Size()), uv, color);
+    };
+    const auto onEdge = [](float turns) {
+        const Vec2 ray{std::sin(2 * Pi * turns), std::cos(2 * Pi * turns)};
+        return 0.5F + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y)));
+    };
+    constexpr int Sectors = 8;  // one between each corner and the middle of a side
+    for (int sector = 0; sector < Sectors && static_cast<float>(sector) < fraction * Sectors; ++sector) {
+        emit({0.5F, 0.5F});
+        emit(onEdge(static_cast<float>(sector) / Sectors));
+        emit(onEdge(std::min(static_cast<float>(sector + 1) / Sectors, fraction)));
+    }
+}
+
+void Painter::Fill(const Affine& place, const Rect& area, Color bottom, Color top) {
+    if (bottom.a <= 0 && top.a <= 0) return;
+    Use(nullptr, bottom.a >= 1 && top.a >= 1);
+    Quad(view * place, area, Whole, bottom, top);
+}
+
+void Painter::Triangles(const Sprite& sprite, const Affine& place, std::span<const Vertex> vertices,
+                        std::span<const int> indices, Color color) {
+    const Affine toPixels = view * place;
+    const Texture* texture = sprite ? &TextureFor(sprite, toPixels, sprite.WorldBox().Size()) : nullptr;
+    const bool solid =
+        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+    Use(texture, solid && color.a >= 1 && (!texture || texture->opaque));
+
+    const auto first = static_cast<int>(batch->vertices.size());
+    for (const Vertex& vertex : vertices)
+        Emit(toPixels.Point(vertex.position), vertex.uv, vertex.color * color);
+    for (const int index : indices) batch->indices.push_back(first + index);
+}
+
+void Painter::Text(const TextLayout& layout, const Affine& place, Color color) {
+    const Affine toPixels = view * place;
+    const float exactSize = layout.FontSize() * Length(toPixels.y);
+    if (color.a <= 0 || exactSize < 2) return;
+
+    // Small sizes are set exactly and large ones in steps, so that a growing text is not set at every frame.
+    constexpr float StepsFrom = 48;
+    constexpr float Step = 1.26F;
+    constexpr float Largest = 600;
+    float size = std::min(std::round(exactSize), StepsFrom);
+    while (size < std::min(exactSize, Largest) - 1) size = std::round(size * Step);
+    const float unitsPerPixel = layout.FontSize() / size;
+
+    const auto draw = [&](const TextLayout::Run& run, int outline, Color ink) {
+        if (!toPixels.Bounds(run.area).Overlaps(clips.back())) return;
+        const Texture& texture = batch->textures.Of(run.text, run.face, static_cast<int>(size), outline);
+        const Vec2 topLeft = Vec2{run.area.x, run.area.Max().y} + Vec2{-outline, outline} * unitsPerPixel;
+        const Vec2 extent = texture.size * unitsPerPixel;
+        Patches(texture, toPixels, {topLeft.x, topLeft.y - extent.y, extent.x, extent.y}, Whole, ink);
+    };
+    const TextStyle& style = layout.Style();
+    const auto outline = static_cast<int>(std::ceil(style.outline / unitsPerPixel));
+    for (const auto& run : layout.Runs()) {
+        if (outline > 0) draw(run, outline, style.outlineColor.WithAlpha(style.outlineColor.a * color.a));
+    }
+    for (const auto& run : layout.Runs()) draw(run, 0, run.color.value_or(color).WithAlpha(color.a));
+}
+
+}  // namespace engine

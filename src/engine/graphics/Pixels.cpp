@@ -1,0 +1,107 @@
+#include "engine/graphics/Pixels.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <SDL_image.h>
+
+#include "engine/graphics/Sdl.h"
+
+namespace engine {
+namespace {
+
+/// A weighted sum of pixels, with the colours also weighted by their alpha.
+struct Sum {
+    float r = 0, g = 0, b = 0, a = 0;
+
+    void Add(const Pixels::Pixel& pixel, float weight) {
+        const float cover = weight * static_cast<float>(pixel.a);
+        r += cover * static_cast<float>(pixel.r);
+        g += cover * static_cast<float>(pixel.g);
+        b += cover * static_cast<float>(pixel.b);
+        a += cover;
+    }
+
+    Pixels::Pixel Mean(float totalWeight) const {
+        if (a <= 0) return {};
+        const auto byte = [](float value) {
+            return static_cast<std::uint8_t>(std::min(255.0F, value + 0.5F));
+        };
+        return {byte(r / a), byte(g / a), byte(b / a), byte(a / totalWeight)};
+    }
+};
+
+/// The old pixels that one new pixel covers along one axis.
+struct Span {
+    Span(int index, float step, int limit)
+        : from(static_cast<float>(index) * step),
+          to(from + step),
+          first(static_cast<int>(from)),
+          last(std::min(static_cast<int>(to - 1e-3F), limit - 1)) {}
+
+    float Weight(int at) const {
+        return std::min(to, static_cast<float>(at + 1)) - std::max(from, static_cast<float>(at));
+    }
+
+    float from, to;
+    int first, last;
+};
+
+}  // namespace
+
+sdl::Owned<SDL_Surface> sdl::View(const Pixels& pixels) {
+    auto* memory = const_cast<Pixels::Pixel*>(pixels.data.data());
+    return Own(SDL_CreateRGBSurfaceWithFormatFrom(memory, pixels.width, pixels.height, 32, pixels.width * 4,
+                                                  SDL_PIXELFORMAT_RGBA32),
+               "cannot make a surface");
+}
+
+Pixels sdl::Copy(SDL_Surface& surface) {
+    Pixels pixels(surface.w, surface.h);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    if (!pixels.data.empty()) SDL_BlitSurface(&surface, nullptr, View(pixels).get(), nullptr);
+    return pixels;
+}
+
+Pixels Pixels::Load(const std::filesystem::path& png) {
+    return sdl::Copy(*sdl::Own(IMG_Load(png.c_str()), "cannot read " + png.string()));
+}
+
+void Pixels::Save(const std::filesystem::path& png) const {
+    if (IMG_SavePNG(sdl::View(*this).get(), png.c_str()) != 0) sdl::Fail("cannot write " + png.string());
+}
+
+Pixels Pixels::Shrunk(int newWidth, int newHeight) const {
+    Pixels shrunk(newWidth, newHeight);
+    const float stepX = static_cast<float>(width) / static_cast<float>(newWidth);
+    const float stepY = static_cast<float>(height) / static_cast<float>(newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        const Span rows(y, stepY, height);
+        for (int x = 0; x < newWidth; ++x) {
+            const Span columns(x, stepX, width);
+            Sum sum;
+            for (int row = rows.first; row <= rows.last; ++row) {
+                for (int column = columns.first; column <= columns.last; ++column) {
+                    sum.Add(At(column, row), rows.Weight(row) * columns.Weight(column));
+                }
+            }
+            shrunk.At(x, y) = sum.Mean(stepX * stepY);
+        }
+    }
+    return shrunk;
+}
+
+void Pixels::BleedEdges() {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Pixel source = At(x, y);
+            if (source.a == 0) continue;
+            for (const auto& [nearX, nearY] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+                if (nearX < 0 || nearY < 0 || nearX >= width || nearY >= height) continue;
+                if (Pixel& near = At(nearX, nearY); near.a == 0) near = {source.r, source.g, source.b, 0};
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/graphics/Sprite.h"
+
+#include <array>
+#include <fstream>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Service.h"
+#include "engine/core/Strings.h"
+#include "engine/graphics/Pixels.h"
+
+namespace engine {
+namespace {
+
+/// The numbers in an attribute of the SVG's root element, or `fallback` without one.
+template <std::size_t N>
+std::array<float, N> Numbers(std::string_view root, std::string_view attribute,
+                             std::array<float, N> fallback) {
+    const std::string opening = fmt::format("{}=\"", attribute);
+    const std::size_t start = root.find(opening);
+    if (start == std::string_view::npos) return fallback;
+    root.remove_prefix(start + opening.size());
+    const auto words = Split(root.substr(0, root.find('"')), ' ');
+    for (std::size_t i = 0; i < std::min(N, words.size()); ++i) {
+        fallback[i] = ParseNumber<float>(words[i]).value_or(fallback[i]);
+    }
+    return fallback;
+}
+
+}  // namespace
+
+struct Sprite::Catalogue {
+    std::map<std::string, Info, std::less<>> byName;
+};
+
+Sprite Sprite::Find(std::string_view name) {
+    auto& known = Service<Catalogue>().byName;
+    auto entry = known.find(name);
+    if (entry == known.end()) {
+        const auto file = Resources::Find(fmt::format("art/{}.svg", name));
+        if (!file) return {};
+
+        std::ifstream source(*file);
+        std::string root;
+        while (std::getline(source, root, '>') && root.find("<svg") == std::string::npos) {
+        }
+        const auto [x, y, width, height] = Numbers<4>(root, "viewBox", {});
+        const auto [left, top, right, bottom] = Numbers<4>(root, "data-slice", {});
+        const auto [zoom] = Numbers<1>(root, "data-zoom", {1});
+        if (width <= 0 || height <= 0) throw DataError(fmt::format("art/{}.svg: it has no viewBox", name));
+        const Info info{std::string(name), {x, -y - height, width, height}, {left, top, right, bottom}, zoom};
+        entry = known.emplace(name, info).first;
+    }
+    Sprite sprite;
+    sprite.info = &entry->second;
+    return sprite;
+}
+
+Sprite Sprite::Load(std::string_view name) {
+    const Sprite sprite = Find(name);
+    if (!sprite) throw DataError(fmt::format("there is no picture \"{}\"", name));
+    return sprite;
+}
+
+Rect Sprite::WorldBox() const {
+    return Rect::Between(Box().Min() / ArtUnitsPerWorldUnit, Box().Max() / ArtUnitsPerWorldUnit);
+}
+
+Pixels Sprite::Rasterize(float density) const {
+    // The bake makes each picture at its own size, and large enough for its closest shot in a 4K window.
+    const std::string path = fmt::format("art/{}{}.png", Name(), density <= 1 ? "" : ".large");
+    const auto file = Resources::Find(path);
+    if (!file) throw DataError(path + ": no such resource");
+
+    Pixels pixels = Pixels::Load(*file);
+    const auto side = [=](float units) {
+        return std::max(1, static_cast<int>(std::lround(units * density)));
+    };
+    if (side(Box().width) < pixels.width) {
+        pixels = pixels.Shrunk(side(Box().width), std::min(side(Box().height), pixels.height));
+    }
+    pixels.BleedEdges();
+    return pixels;
+}
+
+void Read(const Value& value, Sprite& out) {
+    out = {};
+    if (value.IsNull()) return;
+    out = Sprite::Find(value.String());
+    if (!out) value.Fail(fmt::format("there is no picture \"{}\"", value.String()));
+}
+
+}  // namespace engine

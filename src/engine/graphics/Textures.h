@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/graphics/Fonts.h"
+#include "engine/graphics/Sdl.h"
+#include "engine/graphics/Sprite.h"
+
+namespace engine {
+
+/// A picture or a run of text, ready for one SDL renderer.
+struct Texture {
+    /// A part that has something to see, in fractions of the picture from its bottom left.
+    struct Patch {
+        Rect part;
+        bool opaque = false;
+    };
+
+    sdl::Owned<SDL_Texture> handle;
+    Vec2 size{0};
+    /// Blending is what a software rasteriser pays for, so large pictures are cut up: clear parts are left
+    /// out and opaque ones drawn without it.
+    std::vector<Patch> patches;
+    bool opaque = false;
+    double lastUse = 0;
+};
+
+/// Makes textures at about the size they are seen, and lets go of those that have not been seen for a while.
+class Textures {
+public:
+    explicit Textures(SDL_Renderer& renderer) : renderer(renderer) {}
+
+    /// `frameDensity` is the number of pixels to the art unit at which this screen shows a 1280x720 frame,
+    /// and `density` that at which the picture is about to be drawn.
+    const Texture& Of(const Sprite& sprite, float density, float frameDensity);
+    const Texture& Of(const std::string& text, Typeface face, int size, int outline);
+
+    /// Not while a batch still refers to one.
+    void ReleaseUnused();
+
+private:
+    Texture Upload(const Pixels& pixels) const;
+
+    SDL_Renderer& renderer;
+    std::map<std::pair<const std::string*, float>, Texture> pictures;
+    std::map<std::tuple<std::string, Typeface, int, int>, Texture> texts;
+    double nextRelease = 0;
+};
+
+}  // namespace engine

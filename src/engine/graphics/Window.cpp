@@ -1,0 +1,173 @@
+#include "engine/graphics/Window.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameDefinition.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/Sdl.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr Seconds FramePeriod{1.0 / 60};
+constexpr int MouseFinger = -1;
+
+KeyCode Translate(SDL_Keycode key) {
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + key - SDLK_F1);
+    switch (key) {
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_KP_ENTER: return KeyCode::Enter;
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        default: return key < SDLK_DELETE ? static_cast<KeyCode>(key) : KeyCode::None;
+    }
+}
+
+/// SDL's video and events. It also turns SIGINT and SIGTERM into a quit event.
+struct Video {
+    Video() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) sdl::Fail("there is no display");
+        // Left to itself, SDL falls back on a screen that nobody can see.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_Quit();
+            throw std::runtime_error("there is no display: set DISPLAY or WAYLAND_DISPLAY");
+        }
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+};
+
+SDL_Window* OpenWindow() {
+    const LaunchOptions& options = Application::Current().Options();
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+    const auto open = [&](Uint32 with) {
+        return SDL_CreateWindow(Application::Current().Game().productName.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                options.fullscreen ? with | SDL_WINDOW_FULLSCREEN_DESKTOP : with);
+    };
+    SDL_Window* window = open(flags);
+    return window ? window : open(flags & ~SDL_WINDOW_OPENGL);
+}
+
+}  // namespace
+
+struct Window::Parts {
+    void MeasureScreen() {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        pixels = {std::max(width, 1), std::max(height, 1)};
+        SDL_GetWindowSize(window.get(), &width, &height);
+        points = {std::max(width, 1), std::max(height, 1)};
+    }
+
+    /// From fractions of the window, y down.
+    Vec2 ToScreen(Vec2 fraction) const { return Vec2{fraction.x, 1 - fraction.y} * pixels; }
+
+    void Handle(const SDL_Event& event) const {
+        const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0xFFFF); };
+        const auto fingerPlace = [&] { return ToScreen({event.tfinger.x, event.tfinger.y}); };
+        switch (event.type) {
+            case SDL_QUIT: return Application::Current().Quit();
+            case SDL_WINDOWEVENT: return Handle(event.window);
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button != SDL_BUTTON_LEFT) return;
+                return Input::PressFinger(MouseFinger,
+                                          ToScreen(Vec2{event.button.x, event.button.y} / points));
+            case SDL_MOUSEMOTION:
+                if ((event.motion.state & SDL_BUTTON_LMASK) == 0) return;
+                return Input::MoveFinger(MouseFinger,
+                                         ToScreen(Vec2{event.motion.x, event.motion.y} / points));
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) Input::LiftFinger(MouseFinger);
+                return;
+            case SDL_MOUSEWHEEL: return Input::TurnWheel(event.wheel.preciseY);
+            case SDL_FINGERDOWN: return Input::PressFinger(finger(), fingerPlace());
+            case SDL_FINGERMOTION: return Input::MoveFinger(finger(), fingerPlace());
+            case SDL_FINGERUP: return Input::LiftFinger(finger());
+            case SDL_KEYDOWN:
+                if (event.key.repeat == 0) Input::PressKey(Translate(event.key.keysym.sym));
+                return;
+            case SDL_KEYUP: return Input::ReleaseKey(Translate(event.key.keysym.sym));
+            case SDL_TEXTINPUT: return Input::Type(event.text.text);
+            default: return;
+        }
+    }
+
+    static void Handle(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) {
+            Application::Current().SetInBackground(true);
+        } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            Application::Current().SetInBackground(false);
+        }
+    }
+
+    void Draw() {
+        if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
+        Service<DrawList>().Draw(painter, 1);
+        SDL_RenderPresent(renderer.get());
+    }
+
+    Video video;
+    sdl::Owned<SDL_Window> window = sdl::Own(OpenWindow(), "cannot open a window");
+    sdl::Owned<SDL_Renderer> renderer = sdl::Own(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window");
+    Painter painter{*renderer};
+    Vec2 pixels{1};
+    Vec2 points{1};
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point due = lastFrame;
+};
+
+Window::Window() : parts(std::make_unique<Parts>()) {
+    parts->MeasureScreen();
+    if (const Sprite icon = Sprite::Find("ui/app-icon")) {
+        constexpr float IconDensity = 0.5F;
+        const Pixels pixels = icon.Rasterize(IconDensity);
+        SDL_SetWindowIcon(parts->window.get(), sdl::View(pixels).get());
+    }
+    Application::Current().OnPhase(Phase::Draw, [this] { parts->Draw(); });
+}
+
+Window::~Window() = default;
+
+double Window::AwaitFrame() {
+    // A late frame moves the schedule instead of hurrying those after it.
+    std::this_thread::sleep_until(parts->due);
+    const Clock::time_point now = Clock::now();
+    const auto period = std::chrono::duration_cast<Clock::duration>(FramePeriod);
+    parts->due = std::max(parts->due, now - period / 4) + period;
+
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) parts->Handle(event);
+    parts->MeasureScreen();
+
+    // The jitter of the timer is not worth showing as a jitter of motion.
+    const Seconds passed = now - std::exchange(parts->lastFrame, now);
+    return (std::chrono::abs(passed - FramePeriod) < FramePeriod / 4 ? FramePeriod : passed).count();
+}
+
+Vec2 Window::Size() const { return parts->pixels; }
+
+void Window::Resize(int width, int height) {
+    const Vec2 points = Vec2{width, height} * parts->points / parts->pixels;
+    SDL_SetWindowFullscreen(parts->window.get(), 0);
+    SDL_SetWindowSize(parts->window.get(), static_cast<int>(points.x), static_cast<int>(points.y));
+    parts->MeasureScreen();
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/Renderers.h"
+#include "engine/graphics/Screen.h"
+#include "support/GameTest.h"
+
+namespace engine {
+namespace {
+
+using Pixel = Pixels::Pixel;
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+
+class GraphicsTest : public GameTest {
+protected:
+    GraphicsTest() {
+        options.width = 320;
+        options.height = 180;
+    }
+
+    static Pixel At(const Pixels& picture, Vec2 world) {
+        const Vec2 pixel = Camera::Current()->WorldToScreenPoint(world);
+        return picture.At(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y));
+    }
+};
+
+TEST_F(GraphicsTest, DrawsByOrderThenDepthUnderItsOwnLight) {
+    LaunchBare(R"([{"position": [100, 50], "components": {"Camera": {}}, "children": [
+        {"position": [-4, 0], "components": {"FillRenderer": {"color": "#ff0000", "sortingOrder": 1}}},
+        {"position": [-4, 0, -9], "components": {"FillRenderer": {"color": "#00ff00"}}},
+        {"position": [0, 4, -1], "components": {"FillRenderer": {"color": "#00ff00"}}},
+        {"position": [0, 4, 1], "components": {"FillRenderer": {"color": "#ff0000"}}},
+        {"position": [4, 0], "components": {"FillRenderer": {"light": "Background"}}},
+        {"components": {"Light": {"group": "Background", "intensity": 0, "ambient": "#ff0000"}}}]}])");
+    const Pixels picture = Screen::Capture();
+    EXPECT_EQ(At(picture, {96, 50}), Red);
+    EXPECT_EQ(At(picture, {100, 54}), Green);
+    EXPECT_EQ(At(picture, {104, 50}), Red);
+    EXPECT_EQ(At(picture, {100, 46}), Black);
+    EXPECT_EQ(Screen::Capture(3).width, 960);
+}
+
+TEST_F(GraphicsTest, ASpriteStandsOnItsPivotAndATiledOneLeavesNoGap) {
+    LaunchBare(R"([{"components": {"Camera": {}}},
+        {"position": [-8, 0], "components": {"SpriteRenderer": {"sprite": "worlds/meadow/barn"}}},
+        {"components": {"SpriteRenderer": {"sprite": "worlds/meadow/soil", "tiledOver": [1, -9, 15, 18]}}}])");
+    const Pixels picture = Screen::Capture();
+    EXPECT_NE(At(picture, {-8, 2}), Black);
+    EXPECT_EQ(At(picture, {-8, -2}), Black);
+    EXPECT_EQ(At(picture, {0.5, 0}), Black);
+    for (int i = 171; i < 320; ++i) ASSERT_GT(picture.At(i, i - 160).r, 60) << i;
+}
+
+TEST_F(GraphicsTest, TextWrapsAndShrinksToItsBoxAndKeepsItsMarkup) {
+    LaunchBare();
+    TextLayout layout;
+    layout.Set("Пожалуйста, подождите ещё немного", {.size = 60, .bestFit = true}, {0, 0, 200, 100});
+    EXPECT_GT(layout.Runs().size(), 1U);
+    EXPECT_GT(layout.FontSize(), 20);
+    EXPECT_LE(layout.Extent().x, 200);
+    EXPECT_LE(layout.Extent().y, 100);
+
+    layout.Set("a <b>b</b><color=red>c</color> <i>", {.alignment = TextAnchor::LowerLeft}, {5, 7, 900, 100});
+    ASSERT_EQ(layout.Runs().size(), 4U);
+    EXPECT_LT(Length(layout.Runs()[0].area.Min() - Vec2(5, 7)), 1e-3);
+    EXPECT_TRUE(layout.Runs()[1].face.bold);
+    EXPECT_EQ(layout.Runs()[2].color, (Color{1, 0, 0}));
+    EXPECT_EQ(layout.Runs()[3].text, " <i>");
+}
+
+TEST_F(GraphicsTest, ParticlesFollowTheQualityLevelAndOutliveAStop) {
+    LaunchBare(R"([{"name": "Smoke", "components": {"ParticleSystem":
+        {"sprites": ["worlds/meadow/hen"], "rate": 100, "life": 1, "playOnEnable": true}}}])");
+    auto& smoke = Find("Smoke").Require<ParticleSystem>();
+    Seconds(2);
+    EXPECT_NEAR(smoke.Count(), 100, 3);
+    Quality::SetLevel(0);
+    Seconds(2);
+    EXPECT_NEAR(smoke.Count(), 30, 3);
+    smoke.Stop();
+    Seconds(0.5);
+    EXPECT_NEAR(smoke.Count(), 15, 3);
+}
+
+}  // namespace
+}  // namespace engine
