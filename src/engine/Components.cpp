@@ -1,6 +1,7 @@
 #include "engine/Components.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Renderers.h"
@@ -16,6 +17,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<ParticleSystem>("ParticleSystem");
 
     registry.Add<Animator>("Animator");
+    registry.Add<Skeleton>("Skeleton");
 }
 
 }  // namespace engine
