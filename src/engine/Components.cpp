@@ -5,6 +5,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Renderers.h"
+#include "engine/sound/SoundSource.h"
+#include "engine/timeline/TimelinePlayer.h"
 
 namespace engine {
 
@@ -18,6 +20,8 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     registry.Add<Animator>("Animator");
     registry.Add<Skeleton>("Skeleton");
+    registry.Add<TimelinePlayer>("TimelinePlayer");
+    registry.Add<SoundSource>("SoundSource");
 }
 
 }  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/sound/SoundDevice.h"
+
+#include <array>
+#include <cmath>
+#include <numeric>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+namespace engine {
+namespace {
+
+constexpr int Channels = 2;
+constexpr float LongestDecodedWhole = 3;  // seconds
+/// A stream runs about a second ahead, which outlasts the load of a scene.
+constexpr int StreamBuffers = 6;
+constexpr int StreamBufferSamples = 8192;
+
+void Fill(ALuint buffer, const Decoder& decoder, const std::vector<std::int16_t>& samples) {
+    alBufferData(buffer, decoder.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(samples[0])), decoder.SampleRate());
+}
+
+ALint Query(ALuint source, ALenum property) {
+    ALint value = 0;
+    alGetSourcei(source, property, &value);
+    return value;
+}
+
+}  // namespace
+
+SoundDevice::SoundDevice(bool inMemory)
+    : inMemory(inMemory), device(inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+    if (!device) return;
+    constexpr std::array<ALCint, 7> MemoryFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                                 ALC_STEREO_SOFT,
+                                                 ALC_FORMAT_TYPE_SOFT,
+                                                 ALC_FLOAT_SOFT,
+                                                 ALC_FREQUENCY,
+                                                 SampleRate,
+                                                 0};
+    context = alcCreateContext(device, inMemory ? MemoryFormat.data() : nullptr);
+    alcMakeContextCurrent(context);
+}
+
+SoundDevice::~SoundDevice() {
+    for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+}
+
+void SoundDevice::Mix(double seconds) {
+    if (!inMemory || !IsOpen()) return;
+    samplesOwed += seconds * SampleRate;
+    const auto samples = static_cast<int>(std::lround(samplesOwed));
+    if (samples <= 0) return;
+    samplesOwed -= samples;
+    mixed.resize(static_cast<std::size_t>(samples) * Channels);
+    alcRenderSamplesSOFT(device, mixed.data(), samples);
+
+    lastSecond.push_back({samples, std::inner_product(mixed.begin(), mixed.end(), mixed.begin(), 0.0)});
+    lastSecondSamples += samples;
+    while (lastSecondSamples - lastSecond.front().samples >= SampleRate) {
+        lastSecondSamples -= lastSecond.front().samples;
+        lastSecond.pop_front();
+    }
+}
+
+float SoundDevice::Loudness() const {
+    double energy = 0;
+    for (const Block& block : lastSecond) energy += block.energy;
+    return static_cast<float>(std::sqrt(energy / (std::max(lastSecondSamples, SampleRate) * Channels)));
+}
+
+ALuint SoundDevice::BufferOf(const SoundClip& clip) {
+    ALuint& buffer = buffers[clip.File()];
+    if (buffer == 0) {
+        Decoder decoder(clip.File());
+        alGenBuffers(1, &buffer);
+        Fill(buffer, decoder, decoder.Read(decoder.SampleCount()));
+    }
+    return buffer;
+}
+
+Voice::Voice(SoundDevice& device, const SoundClip& clip, std::int64_t firstSample) {
+    alGenSources(1, &source);
+    if (clip.Length() <= LongestDecodedWhole) {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(device.BufferOf(clip)));
+        alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(firstSample));
+        return;
+    }
+    stream.emplace(clip.File());
+    if (firstSample > 0) stream->Seek(firstSample);
+    buffers.resize(StreamBuffers);
+    alGenBuffers(StreamBuffers, buffers.data());
+    spare = buffers;
+}
+
+Voice::~Voice() {
+    alDeleteSources(1, &source);
+    alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
+}
+
+void Voice::Follow(float gain, float pitch, bool loop) {
+    const ALint state = Query(source, AL_SOURCE_STATE);
+    if (pitch <= 0) {
+        if (state == AL_PLAYING) alSourcePause(source);
+        return;
+    }
+    alSourcef(source, AL_GAIN, gain);
+    alSourcef(source, AL_PITCH, pitch);
+    if (!stream) alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+
+    // A stream that stopped with more to come ran dry in a stall.
+    const bool refilled = stream && Refill(loop);
+    if (state != AL_PLAYING && (state != AL_STOPPED || refilled)) alSourcePlay(source);
+}
+
+bool Voice::IsSounding() const { return Query(source, AL_SOURCE_STATE) == AL_PLAYING; }
+
+bool Voice::Refill(bool loop) {
+    for (ALint played = Query(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
+        alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
+    }
+    const std::size_t before = spare.size();
+    while (!spare.empty()) {
+        auto samples = stream->Read(StreamBufferSamples);
+        if (samples.empty() && loop) {
+            stream->Seek(0);
+            samples = stream->Read(StreamBufferSamples);
+        }
+        if (samples.empty()) break;
+        Fill(spare.back(), *stream, samples);
+        alSourceQueueBuffers(source, 1, &spare.back());
+        spare.pop_back();
+    }
+    return spare.size() < before;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include "engine/sound/Decoder.h"
+#include "engine/sound/SoundClip.h"
+
+namespace engine {
+
+/// The sound card, or without a window a mixer that writes to memory.
+class SoundDevice {
+public:
+    static constexpr int SampleRate = 44100;
+
+    explicit SoundDevice(bool inMemory);
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+    ~SoundDevice();
+
+    bool IsOpen() const { return context != nullptr; }
+
+    /// Mixes that much more sound, if it is mixed in memory.
+    void Mix(double seconds);
+    /// The root mean square of the last second mixed in memory.
+    float Loudness() const;
+
+    /// The whole clip, decoded at first use.
+    ALuint BufferOf(const SoundClip& clip);
+
+private:
+    struct Block {
+        int samples = 0;
+        double energy = 0;
+    };
+
+    bool inMemory;
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::map<std::filesystem::path, ALuint> buffers;
+
+    double samplesOwed = 0;
+    std::vector<float> mixed;
+    std::deque<Block> lastSecond;
+    int lastSecondSamples = 0;
+};
+
+/// One clip sounding on the device. A long one is decoded as it goes, so that starting it delays no frame.
+class Voice {
+public:
+    Voice(SoundDevice& device, const SoundClip& clip, std::int64_t firstSample);
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
+    ~Voice();
+
+    /// Every frame. A pitch of 0 holds it.
+    void Follow(float gain, float pitch, bool loop);
+    bool IsSounding() const;
+
+private:
+    /// True when it queued anything.
+    bool Refill(bool loop);
+
+    ALuint source = 0;
+    std::optional<Decoder> stream;
+    std::vector<ALuint> buffers;
+    std::vector<ALuint> spare;
+};
+
+}  // namespace engine
