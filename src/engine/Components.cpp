@@ -7,6 +7,8 @@
 #include "engine/graphics/Renderers.h"
 #include "engine/sound/SoundSource.h"
 #include "engine/timeline/TimelinePlayer.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -22,6 +24,19 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<Skeleton>("Skeleton");
     registry.Add<TimelinePlayer>("TimelinePlayer");
     registry.Add<SoundSource>("SoundSource");
+
+    registry.Add<UiRect>("Rect");
+    registry.Add<Canvas>("Canvas");
+    registry.Add<CanvasGroup>("CanvasGroup");
+    registry.Add<Mask>("Mask");
+    registry.Add<LayoutGroup>("LayoutGroup");
+    registry.Add<Image>("Image");
+    registry.Add<Text>("Text");
+    registry.Add<Selectable>("Selectable");
+    registry.Add<Button>("Button");
+    registry.Add<Toggle>("Toggle");
+    registry.Add<ToggleGroup>("ToggleGroup");
+    registry.Add<ScrollView>("ScrollView");
 }
 
 }  // namespace engine

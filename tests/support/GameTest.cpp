@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "engine/device/Device.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/Canvas.h"
 
 using namespace engine;
 
@@ -72,6 +73,24 @@ bool GameTest::Until(const std::function<bool()>& condition, double seconds) {
         Frames();
     }
     return true;
+}
+
+void GameTest::TapAt(Vec2 pixel) {
+    Input::PressFinger(0, pixel);
+    Input::LiftFinger(0);
+    Frames(2);
+}
+
+void GameTest::Tap(std::string_view name) {
+    const Object& object = Find(name);
+    const auto* rect = object.Get<UiRect>();
+    TapAt((Canvas::ToScreen(object) * object.LocalToWorld()).Point(rect ? rect->Area().Center() : Vec2{0}));
+}
+
+void GameTest::Press(KeyCode key) {
+    Input::PressKey(key);
+    Input::ReleaseKey(key);
+    Frames(2);
 }
 
 void GameTest::WriteResource(std::string_view path, std::string_view content) const {

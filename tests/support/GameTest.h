@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameDefinition.h"
 #include "engine/device/TemporaryFolder.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
 /// Runs the real game without a window, on a virtual clock, in a fresh data folder. Change `game` and
@@ -34,6 +35,11 @@ protected:
     void Seconds(double seconds);
     /// Runs frames until the condition holds; false when it still does not after that much real time.
     [[nodiscard]] bool Until(const std::function<bool()>& condition, double seconds = 30);
+
+    /// A whole tap through the real touch path, at a pixel or on the middle of an active object.
+    void TapAt(engine::Vec2 pixel);
+    void Tap(std::string_view name);
+    void Press(engine::KeyCode key);
 
     /// A resource that stands before the shipped one of that path.
     void WriteResource(std::string_view path, std::string_view content) const;
