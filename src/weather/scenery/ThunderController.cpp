@@ -1,0 +1,52 @@
+#include "weather/scenery/ThunderController.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Service.h"
+
+namespace WeatherPlugin {
+
+using engine::Random;
+
+engine::Event<float>& ThunderController::OnThunder() {
+    struct Listeners : engine::Event<float> {};
+    return engine::Service<Listeners>();
+}
+
+void ThunderController::Describe(engine::Fields& fields) {
+    fields.Required("Thunderbolts", Thunderbolts);
+    fields("Cam", Cam);
+    fields("padding", padding);
+    fields("ThunderIntencityIncrease", ThunderIntencityIncrease);
+    fields.Action("SpawnThunder", [this] { SpawnThunder(); });
+}
+
+void ThunderController::Awake() {
+    animator = Owner().Require<engine::Animator>();
+    if (!Cam) Cam = engine::Camera::Current();
+    screen_half_width = Cam->size * engine::Camera::Aspect() - padding;
+}
+
+void ThunderController::ActivateThunder(float chance) {
+    animator->SetEnabled(chance > 0);
+    ThunderChance = chance;
+}
+
+void ThunderController::SpawnThunder() {
+    if (Random::Value() >= ThunderChance) return;
+    OnThunder().Invoke(ThunderIntencityIncrease);
+    ShowThunder();
+}
+
+void ThunderController::ShowThunder() {
+    const auto first = static_cast<std::size_t>(Random::Range(0, static_cast<int>(Thunderbolts.size())));
+    InitThunder(first);
+    if (Random::Value() < ThunderChance / 2) InitThunder((first + 1) % 2);
+}
+
+void ThunderController::InitThunder(std::size_t index) {
+    engine::ParticleSystem& bolt = *Thunderbolts.at(index);
+    bolt.Owner().SetLocalPosition(engine::Vec3{Random::Range(-screen_half_width, screen_half_width), 0, 0});
+    bolt.Play();
+}
+
+}  // namespace WeatherPlugin
