@@ -5,8 +5,12 @@
 #include "devtools/Components.h"
 #include "engine/Components.h"
 #include "framework/Components.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/services/PauseManager.h"
+#include "framework/ui/QualitySettingsMenu.h"
 #include "gameplay/Components.h"
 #include "navigation/Components.h"
+#include "navigation/SceneLoader.h"
 #include "progress/Components.h"
 #include "screens/Components.h"
 #include "weather/Components.h"
@@ -29,7 +33,23 @@ void AddComponents(engine::ComponentRegistry& registry) {
 
 void AddScenes(std::vector<engine::SceneEntry>& scenes) { scenes.push_back({"InitScene"}); }
 
-void AddHooks([[maybe_unused]] engine::GameDefinition& game) {}
+void MarkSceneOffers() {
+    using Offer = ZUB::SceneManagement::InitializeSceneOfferAttribute;
+    Offer::Mark<navigation::SleeplessSceneOffer>();
+}
+
+void AddHooks(engine::GameDefinition& game) {
+    game.beforeFirstScene = {
+        MarkSceneOffers,
+        ZUB::QualitySettingsMenu::ApplyStoredLevel,
+    };
+    game.afterFirstScene = {
+        ZUB::PauseManager::StaticAwake,
+        navigation::SceneLoader::StaticAwake,
+        ZUB::TweenInit::InitDefault,
+        ZUB::InitLocalization::Init,
+    };
+}
 
 }  // namespace
 

@@ -61,6 +61,7 @@ void Application::RunFrame(double realSeconds) {
 
     Time::Advance(realSeconds);
     Service<SceneList>().ApplyChanges();
+    if (hasPosted) RunPosted();
     Run(Phase::Input);
     Run(Phase::Events);
     while (Time::TakeFixedStep()) {
@@ -89,6 +90,20 @@ void Application::OnPhase(Phase phase, std::function<void()> work) {
 void Application::Run(Phase phase) {
     const auto& work = phases.at(static_cast<std::size_t>(phase));
     for (std::size_t i = 0; i < work.size(); ++i) Guarded(*work[i]);  // the list may grow meanwhile
+}
+
+void Application::Post(std::function<void()> work) {
+    const std::scoped_lock lock(posting);
+    posted.push_back(std::move(work));
+    hasPosted = true;
+}
+
+void Application::RunPosted() {
+    std::unique_lock lock(posting);
+    const auto batch = std::exchange(posted, {});
+    hasPosted = false;
+    lock.unlock();
+    for (const auto& work : batch) Guarded(work);
 }
 
 void Application::SetInBackground(bool background) {

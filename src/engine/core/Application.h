@@ -49,6 +49,9 @@ public:
     /// For a service to call from its constructor.
     void OnPhase(Phase phase, std::function<void()> work);
 
+    /// From any thread: runs `work` on the main one as the next frame begins.
+    void Post(std::function<void()> work);
+
     /// The application leaves the foreground or returns: a change of focus and of pause.
     void SetInBackground(bool background);
     bool IsInBackground() const { return inBackground; }
@@ -68,6 +71,7 @@ private:
     friend class Log;
 
     void Run(Phase phase);
+    void RunPosted();
 
     std::shared_ptr<const GameDefinition> game;
     LaunchOptions options;
@@ -75,6 +79,9 @@ private:
     std::array<std::vector<std::unique_ptr<std::function<void()>>>, static_cast<int>(Phase::Shutdown) + 1>
         phases;
     std::mutex logging;
+    std::mutex posting;
+    std::vector<std::function<void()>> posted;
+    std::atomic<bool> hasPosted = false;
     std::thread::id mainThread = std::this_thread::get_id();
     bool inBackground = false;
     bool wantsToQuit = false;

@@ -39,6 +39,9 @@ struct LaunchOptions {
     /// Environment variables, as far as the game may see them.
     std::map<std::string, std::string, std::less<>> environment;
 
+    /// Replaces the system's certificate authorities.
+    std::filesystem::path trustedCertificates;
+
     /// Takes the log's lines, one at a time, in place of standard error.
     std::function<void(LogLevel, std::string_view)> log;
 };

@@ -1,0 +1,38 @@
+#include "navigation/SceneLoader.h"
+
+#include "engine/core/Service.h"
+
+namespace navigation {
+
+using namespace engine;
+using namespace ZUB;
+
+namespace {
+
+struct SceneChanges {
+    SceneChanges() { SceneDirector::OnActiveSceneChanged().Add(&SceneLoadedReady); }
+
+    static void SceneLoadedReady(const std::string& last, const std::string& next) {
+        SceneLoader::OnSceneLoaded().Invoke(Utils::ToEnum(last, Scenes::None),
+                                            Utils::ToEnum(next, Scenes::None));
+    }
+
+    Event<Scenes, Scenes> onSceneLoaded;
+};
+
+}  // namespace
+
+Event<Scenes, Scenes>& SceneLoader::OnSceneLoaded() { return Service<SceneChanges>().onSceneLoaded; }
+Scenes SceneLoader::GetCurrentScene() { return Utils::ToEnum(GetCurrentSceneName(), Scenes::None); }
+
+SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration,
+                                                   LoadSceneMode scene_load_mode) {
+    return SwitchToScene(EnumName(target_scene), fade_duration, scene_load_mode);
+}
+
+SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, TransitionMethod transition_type,
+                                                   float fade_duration, LoadSceneMode scene_load_mode) {
+    return SwitchToScene(EnumName(target_scene), transition_type, fade_duration, scene_load_mode);
+}
+
+}  // namespace navigation

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/hubs/AdTypes.h"
+#include "framework/scenes/SceneLoaderBase.h"
+#include "navigation/Scenes.h"
+
+namespace navigation {
+
+/// The game's typed way into the scene loader.
+class SceneLoader : public ZUB::SceneManagement::SceneLoaderBase {
+public:
+    using OnSceneLoadedDelegate = engine::Delegate<Scenes, Scenes>;
+
+    /// With the scene that was left and the new one. A name that `Scenes` lacks is `None`.
+    static engine::Event<Scenes, Scenes>& OnSceneLoaded();
+    static Scenes GetCurrentScene();
+
+    using SceneLoaderBase::SwitchToScene;
+    static Transition SwitchToScene(Scenes target_scene, float fade_duration = -1,
+                                    engine::LoadSceneMode scene_load_mode = engine::LoadSceneMode::Single);
+    static Transition SwitchToScene(Scenes target_scene, ZUB::TransitionMethod transition_type,
+                                    float fade_duration = -1,
+                                    engine::LoadSceneMode scene_load_mode = engine::LoadSceneMode::Single);
+};
+
+/// The scenes in which the screen stays awake: none in this game.
+class SleeplessSceneOffer final : public ZUB::SceneManagement::SleeplessSceneBaseOffer {
+public:
+    ZUB::SceneManagement::SceneSet ScenesList() const override { return slepless_scenes; }
+
+private:
+    ZUB::SceneManagement::SceneSet slepless_scenes;
+};
+
+}  // namespace navigation
