@@ -1,8 +1,13 @@
 #include "progress/Components.h"
 
+#include "progress/LevelTesterOption.h"
+#include "progress/SaveAndLoadProgress.h"
+
 namespace progress {
 
-void RegisterComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+void RegisterComponents(engine::ComponentRegistry& registry) {
+    registry.Add<LevelsController>("LevelsController");
+    registry.Add<LevelTesterOption>("LevelTesterOption");
 }
 
 }  // namespace progress
