@@ -2,6 +2,7 @@
 
 #include "ads/Components.h"
 #include "audio/Components.h"
+#include "audio/Vibration.h"
 #include "devtools/Components.h"
 #include "engine/Components.h"
 #include "framework/Components.h"
@@ -41,6 +42,7 @@ void MarkSceneOffers() {
 void AddHooks(engine::GameDefinition& game) {
     game.beforeFirstScene = {
         MarkSceneOffers,
+        audio::Vibration::InstallStandIn,
         ZUB::QualitySettingsMenu::ApplyStoredLevel,
     };
     game.afterFirstScene = {
