@@ -32,7 +32,12 @@ void AddComponents(engine::ComponentRegistry& registry) {
     devtools::RegisterComponents(registry);
 }
 
-void AddScenes(std::vector<engine::SceneEntry>& scenes) { scenes.push_back({"InitScene"}); }
+void AddScenes(std::vector<engine::SceneEntry>& scenes) {
+    scenes.push_back({"InitScene"});
+    scenes.push_back({"MainMenu"});
+    scenes.push_back({"CatScene"});
+    scenes.push_back({"Tutorial"});
+}
 
 void MarkSceneOffers() {
     using Offer = ZUB::SceneManagement::InitializeSceneOfferAttribute;

@@ -1,8 +1,21 @@
 #include "screens/Components.h"
 
+#include "screens/menu/MenuController.h"
+#include "screens/menu/StartAnimations.h"
+#include "screens/story/CutScene.h"
+#include "screens/story/Tutorial.h"
+
 namespace screens {
 
-void RegisterComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+void RegisterComponents(engine::ComponentRegistry& registry) {
+    registry.Add<MenuController>("MenuController");
+    registry.Add<MainMenuController>("MainMenuController");
+    registry.Add<MenuAnimations>("MenuAnimations");
+    registry.Add<StartAnimations>("StartAnimations");
+    registry.Add<GoToNextScene>("GoToNextScene");
+    registry.Add<VersionLabel>("VersionLabel");
+    registry.Add<CutScene>("CutScene");
+    registry.Add<Tutorial>("Tutorial");
 }
 
 }  // namespace screens
