@@ -5,6 +5,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Renderers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Terrain.h"
+#include "engine/physics/WheelJoint.h"
 #include "engine/sound/SoundSource.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "engine/ui/Controls.h"
@@ -37,6 +40,14 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<Toggle>("Toggle");
     registry.Add<ToggleGroup>("ToggleGroup");
     registry.Add<ScrollView>("ScrollView");
+
+    registry.Add<RigidBody>("RigidBody");
+    registry.Add<BoxCollider>("BoxCollider");
+    registry.Add<CircleCollider>("CircleCollider");
+    registry.Add<PolygonCollider>("PolygonCollider");
+    registry.Add<ChainCollider>("ChainCollider");
+    registry.Add<WheelJoint>("WheelJoint");
+    registry.Add<TerrainPath>("TerrainPath");
 }
 
 }  // namespace engine

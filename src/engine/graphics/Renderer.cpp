@@ -45,7 +45,8 @@ void DrawList::Draw(Painter& painter, float scale) {
     const Rect view = camera ? camera->View() : Rect{};
     visible.clear();
     for (Renderer* renderer : renderers) {
-        if (renderer->IsOverlay() || (camera && renderer->IsWithin(view))) visible.push_back(renderer);
+        const bool inView = renderer->IsOverlay() || (camera && renderer->IsWithin(view));
+        if (inView && renderer->Owner().Position().z >= Renderer::NearestDepth) visible.push_back(renderer);
     }
     std::ranges::sort(visible, [](const Renderer* a, const Renderer* b) { return a->IsBehind(*b); });
 

@@ -31,6 +31,9 @@ protected:
 /// A subclass that overrides `Describe`, `OnEnable` or `OnDisable` calls this one's too.
 class Renderer : public Colored {
 public:
+    /// What lies nearer than this z is behind the viewer, on a canvas too.
+    static constexpr float NearestDepth = -10;
+
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;

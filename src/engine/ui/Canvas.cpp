@@ -21,7 +21,7 @@ void DrawTree(const Object& object, UiLook look, Painter& painter) {
         if (effect && component->IsLive()) effect->Apply(look);
     }
     const Affine place = look.warp * object.LocalToWorld();
-    if (look.tint.a <= 0 || place.Determinant() == 0) return;
+    if (look.tint.a <= 0 || place.Determinant() == 0 || object.Position().z < Renderer::NearestDepth) return;
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (graphic && graphic->IsLive()) graphic->Draw(painter, place, look.tint * graphic->GetColor());
