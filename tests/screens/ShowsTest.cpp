@@ -69,6 +69,21 @@ TEST_F(ShowsTest, PlayLeadsToTheStoryOnceAndThenToTheGarage) {
     EXPECT_TRUE(Reaches(Scenes::Garage));
 }
 
+TEST_F(ShowsTest, EscapeJustBeforeAShowEndsStillLeadsBack) {
+    Open(Scenes::CatScene);
+    When("Stage: 10");
+    Seconds(1.6);
+    Press(engine::KeyCode::Escape);
+    ASSERT_TRUE(Reaches(Scenes::MainMenu));
+    EXPECT_EQ(Logged("F I N I S H"), 1);
+
+    SceneLoader::SwitchToScene(Scenes::Tutorial);
+    When("5Stage");
+    Seconds(5.8);
+    Press(engine::KeyCode::Escape);
+    EXPECT_TRUE(Reaches(Scenes::Garage));
+}
+
 TEST_F(ShowsTest, TheMenuPlaysEveryTimelineButNeverOneTwiceInARow) {
     Open(Scenes::MainMenu);
     std::string order;

@@ -18,10 +18,4 @@ void Read(const engine::Value& value, Actor& out) {
     if (!out.skeleton) value.Fail("this object carries no Skeleton");
 }
 
-void RevealSkipButton(engine::Colored& image) {
-    constexpr float RealSecondsHidden = 4;
-    constexpr float FadeSeconds = 1;
-    Tween::After(image, RealSecondsHidden, {&image, [&image] { image.FadeTo(1, FadeSeconds); }}).RealTime();
-}
-
 }  // namespace screens

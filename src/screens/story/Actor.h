@@ -29,7 +29,4 @@ struct Actor {
 
 void Read(const engine::Value& value, Actor& out);
 
-/// Lets a show's skip button appear once the show has had a few seconds to catch the eye.
-void RevealSkipButton(engine::Colored& image);
-
 }  // namespace screens

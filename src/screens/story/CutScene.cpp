@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Preferences.h"
 #include "framework/services/CoroutineHandler.h"
-#include "navigation/SceneLoader.h"
+#include "screens/story/ShowEnding.h"
 
 // The numbers in the stages are the cartoon's timing sheet, in seconds, and match the narration.
 
@@ -219,7 +219,7 @@ void CutScene::Finale() {
     objTavvik.PlayOnce("tav1");
     After(AudioController::PlaySound("tav_tav").TimeLeft(), [] {
         engine::Log::Info("F I N I S H");
-        navigation::SceneLoader::SwitchToScene(navigation::Scenes::Garage);
+        EndShow(navigation::Scenes::Garage);
     });
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Service.h"
 #include "engine/device/Preferences.h"
 #include "framework/services/CoroutineHandler.h"
-#include "navigation/SceneLoader.h"
+#include "screens/story/ShowEnding.h"
 
 // The numbers in the stages are the lesson's timing sheet, in seconds, and places on its road.
 
@@ -72,7 +72,7 @@ void Tutorial::TOuchUser() {
 }
 
 void Tutorial::FinalAction(int done) {
-    if (done == 1) After(1, [] { navigation::SceneLoader::SwitchToScene(navigation::Scenes::Levels); });
+    if (done == 1) After(1, [] { EndShow(navigation::Scenes::Levels); });
 }
 
 void Tutorial::StopSoundAndMoveAnim() const {
