@@ -5,7 +5,27 @@
 
 namespace engine {
 
+namespace {
+
+/// Copying a value recurses, so text from outside could otherwise overflow the stack.
+bool IsNestedTooDeeply(std::string_view text) {
+    constexpr int DeepestNesting = 200;
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size() && depth <= DeepestNesting; ++i) {
+        const char c = text[i];
+        if (c == '\\') ++i;
+        if (c == '"') quoted = !quoted;
+        if (!quoted && (c == '[' || c == '{')) ++depth;
+        if (!quoted && (c == ']' || c == '}')) --depth;
+    }
+    return depth > DeepestNesting;
+}
+
+}  // namespace
+
 Document Document::Parse(std::string source, std::string_view text) {
+    if (IsNestedTooDeeply(text)) throw DataError(source + ": nested too deeply");
     try {
         auto json = std::make_shared<const Json>(Json::parse(text));
         return {std::move(source), std::move(json)};
