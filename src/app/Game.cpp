@@ -1,6 +1,11 @@
 #include "app/Game.h"
 
+#include "ads/AdsManager.h"
 #include "ads/Components.h"
+#include "ads/InterstitialAdsOffer.h"
+#include "ads/analytics/AnalyticsSinks.h"
+#include "ads/banner/BannerLifecycle.h"
+#include "ads/standins/MediationSdk.h"
 #include "audio/Components.h"
 #include "audio/Vibration.h"
 #include "devtools/Components.h"
@@ -8,10 +13,12 @@
 #include "framework/Components.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/services/PauseManager.h"
+#include "framework/store/CheckVersionModule.h"
 #include "framework/ui/QualitySettingsMenu.h"
 #include "gameplay/Components.h"
 #include "navigation/Components.h"
 #include "navigation/SceneLoader.h"
+#include "navigation/rate/RateMeOffer.h"
 #include "progress/Components.h"
 #include "screens/Components.h"
 #include "weather/Components.h"
@@ -37,17 +44,22 @@ void AddScenes(std::vector<engine::SceneEntry>& scenes) {
     scenes.push_back({"MainMenu"});
     scenes.push_back({"CatScene"});
     scenes.push_back({"Tutorial"});
+    scenes.push_back({"RateMeScene"});
 }
 
 void MarkSceneOffers() {
     using Offer = ZUB::SceneManagement::InitializeSceneOfferAttribute;
     Offer::Mark<navigation::SleeplessSceneOffer>();
+    Offer::Mark<RateMePlugin::RateMeOffer>();
+    Offer::Mark<ZUB::ADS::InterstitialAdsOffer>();
 }
 
 void AddHooks(engine::GameDefinition& game) {
     game.beforeFirstScene = {
         MarkSceneOffers,
         audio::Vibration::InstallStandIn,
+        ZUB::StandIns::InstallMediationSdk,
+        ZUB::AnalyticsLog::AnalyticsEngineLog::Subscrbe,
         ZUB::QualitySettingsMenu::ApplyStoredLevel,
     };
     game.afterFirstScene = {
@@ -55,6 +67,10 @@ void AddHooks(engine::GameDefinition& game) {
         navigation::SceneLoader::StaticAwake,
         ZUB::TweenInit::InitDefault,
         ZUB::InitLocalization::Init,
+        ZUB::CheckVersionModule::StaticAwake,
+        ZUB::ADS::AdsManager::ForceInitialize,
+        ZUB::AnalyticsLog::AnalyticsServiceLog::Subscribe,
+        ZUB::ADS::SmallBannerLifecycle::StaticAwake,
     };
 }
 

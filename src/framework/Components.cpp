@@ -2,6 +2,7 @@
 
 #include "framework/localization/LanguageControls.h"
 #include "framework/scenes/ServiceFade.h"
+#include "framework/store/CheckVersionModule.h"
 #include "framework/ui/DoSmoothInstruction.h"
 #include "framework/ui/KeyListener.h"
 #include "framework/ui/PausePanel.h"
@@ -18,6 +19,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<ZUB::ServiceMessage>("ServiceMessage");
     registry.Add<ZUB::WarningPanel>("WarningPanel");
     registry.Add<ZUB::QuitMenu>("QuitMenu");
+    registry.Add<ZUB::UpdateAppButton>("UpdateAppButton");
     registry.Add<ZUB::DialoguePanel>("DialoguePanel");
     registry.Add<ZUB::SettingsPanel>("SettingsPanel");
     registry.Add<ZUB::PausePanel>("PausePanel");

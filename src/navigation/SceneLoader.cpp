@@ -1,5 +1,7 @@
 #include "navigation/SceneLoader.h"
 
+#include "ads/AdsManager.h"
+#include "ads/banner/BannerLifecycle.h"
 #include "engine/core/Service.h"
 
 namespace navigation {
@@ -24,6 +26,17 @@ struct SceneChanges {
 
 Event<Scenes, Scenes>& SceneLoader::OnSceneLoaded() { return Service<SceneChanges>().onSceneLoaded; }
 Scenes SceneLoader::GetCurrentScene() { return Utils::ToEnum(GetCurrentSceneName(), Scenes::None); }
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, AdPosition pos, AdSize size) {
+    ADS::AdsManager::smallBannerLifecycle().OverrideSettings(visible, pos, size);
+}
+
+SceneLoader::Transition SceneLoader::SimulateTransition(const Action& on_screen_obscured, bool show_ads,
+                                                        float override_duration) {
+    const Action interstitial = [] { ADS::AdsManager::ShowInterstitial(); };
+    return SceneLoaderBase::SimulateTransition(on_screen_obscured, show_ads ? interstitial : Action(),
+                                               override_duration);
+}
 
 SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration,
                                                    LoadSceneMode scene_load_mode) {

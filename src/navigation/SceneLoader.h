@@ -14,6 +14,14 @@ public:
     /// With the scene that was left and the new one. A name that `Scenes` lacks is `None`.
     static engine::Event<Scenes, Scenes>& OnSceneLoaded();
     static Scenes GetCurrentScene();
+    /// Overrules the banner's rules for the next scene only.
+    static void OverrideBannerSettings(std::optional<bool> visible,
+                                       ZUB::AdPosition pos = ZUB::AdPosition::Undefined,
+                                       ZUB::AdSize size = {});
+
+    /// Covers the screen, shows an interstitial if one is due, and uncovers it again.
+    static Transition SimulateTransition(const engine::Action& on_screen_obscured, bool show_ads = true,
+                                         float override_duration = -1);
 
     using SceneLoaderBase::SwitchToScene;
     static Transition SwitchToScene(Scenes target_scene, float fade_duration = -1,
