@@ -1,0 +1,86 @@
+#include "playtest/State.h"
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/AdsManager.h"
+#include "engine/core/Strings.h"
+#include "engine/device/Preferences.h"
+#include "engine/sound/SoundSource.h"
+#include "framework/hubs/AdsInterop.h"
+#include "framework/scenes/SceneLoaderBase.h"
+#include "framework/scenes/ServiceFade.h"
+#include "framework/services/PauseManager.h"
+#include "weather/sources/WeatherController.h"
+
+namespace playtest {
+namespace {
+
+using engine::Json;
+
+Json Weather() {
+    const auto* controller = WeatherPlugin::WeatherController::Instance();
+    if (!controller) return nullptr;
+    const auto& shown = controller->ShownConditions();
+    if (!shown) return nullptr;
+    return {{"kind", engine::EnumName(shown->meteo_conditions)},
+            {"period", engine::EnumName(shown->time_preiod)}};
+}
+
+Json Ads() {
+    using ZUB::AdsInterop;
+    const char* fullscreen = AdsInterop::rewarded_shown()       ? "Rewarded"
+                             : AdsInterop::interstitial_shown() ? "Interstitial"
+                                                                : "None";
+    return {{"banner", ZUB::ADS::AdsManager::GetBannerVisible()}, {"fullscreen", fullscreen}};
+}
+
+Json At(Json value, std::string_view path) {
+    for (const std::string_view key : engine::Split(path, '/')) {
+        value = value.is_object() ? value.value(std::string(key), Json()) : Json();
+    }
+    return value;
+}
+
+bool Compare(const Json& actual, std::string_view comparison, const Json& wanted) {
+    if (comparison == "==") return actual == wanted;
+    if (comparison == "!=") return actual != wanted;
+    if (!actual.is_number() || !wanted.is_number()) return false;
+    if (comparison.ends_with('=') && actual == wanted) return true;
+    return comparison.starts_with('<') ? actual < wanted : actual > wanted;
+}
+
+}  // namespace
+
+Json DescribeState(const Session& session) {
+    return {{"scene", engine::SceneDirector::Active().Name()},
+            {"paused", ZUB::PauseManager::IsPaused()},
+            {"errors", session.Errors()},
+            {"loudness", engine::SoundListener::Loudness()},
+            {"prefs", Json::parse(engine::Preferences::ToJson())},
+            {"run", nullptr},
+            {"weather", Weather()},
+            {"ads", Ads()}};
+}
+
+bool Holds(const Json& state, std::string_view condition) {
+    for (const std::string_view comparison : std::array{" == ", " != ", " <= ", " >= ", " < ", " > "}) {
+        const std::size_t at = condition.find(comparison);
+        if (at == std::string_view::npos) continue;
+        const std::string_view path = engine::Trim(condition.substr(0, at));
+        const Json wanted =
+            Json::parse(condition.substr(at + comparison.size()), nullptr, /*allow_exceptions=*/false);
+        if (wanted.is_discarded()) throw Failure("the value to compare with is not JSON");
+        if (!state.contains(path.substr(0, path.find('/')))) throw Failure("the state has no such member");
+        return Compare(At(state, path), engine::Trim(comparison), wanted);
+    }
+    throw Failure("a condition is a path, one of == != < <= > >= between blanks, and a value");
+}
+
+bool IsUncovered() {
+    return !ZUB::SceneManagement::SceneLoaderBase::IsLoadingLevel() && !engine::SceneDirector::IsLoading() &&
+           !ZUB::ServiceFade::IsShown();
+}
+
+}  // namespace playtest
