@@ -1,8 +1,11 @@
 #include "ads/Components.h"
 
+#include "ads/banner/BannerPannelCollider.h"
+
 namespace ads {
 
-void RegisterComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+void RegisterComponents(engine::ComponentRegistry& registry) {
+    registry.Add<ZUB::ADS::BannerPannelCollider>("BannerPannelCollider");
 }
 
 }  // namespace ads

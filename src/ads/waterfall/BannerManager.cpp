@@ -6,6 +6,7 @@
 #include "ads/Timer.h"
 #include "ads/banner/BannerLifecycle.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 
@@ -140,8 +141,16 @@ void BannerManager::UpdateVisible() {
 void BannerManager::DelayedUpdateVisible() {
     if (update_visible_delayed) return;
     const double remaining = last_shown_timestamp + minimum_visible_time - engine::Time::Now();
-    if (remaining <= 0) return UpdateVisible();
-    update_visible_delayed = CallAfter(static_cast<float>(remaining), {this, &BannerManager::UpdateVisible});
+    if (remaining <= 0) return ShowLoaded();
+    update_visible_delayed = CallAfter(static_cast<float>(remaining), {this, &BannerManager::ShowLoaded});
+}
+
+void BannerManager::ShowLoaded() {
+    const bool wasEmpty = active_index == NoEntry;
+    UpdateVisible();
+    // The hub announces only a banner that is there when it is asked for.
+    if (wasEmpty && active_index != NoEntry)
+        engine::Guarded([] { AdsInterop::OnShowBannerAd().Invoke(false); });
 }
 
 void BannerManager::CancelDelayedUpdateVisible() {

@@ -28,6 +28,7 @@ private:
     void UpdateVisible();
     /// Leaves a banner its minimum time on screen first.
     void DelayedUpdateVisible();
+    void ShowLoaded();
     void CancelDelayedUpdateVisible();
     /// Sets `active_index`, and hides the previous banner unless it stays.
     void Choose(int previous);
