@@ -43,8 +43,10 @@ void AddScenes(std::vector<engine::SceneEntry>& scenes) {
     scenes.push_back({"InitScene"});
     scenes.push_back({"MainMenu"});
     scenes.push_back({"CatScene"});
+    scenes.push_back({"Garage"});
     scenes.push_back({"Tutorial"});
     scenes.push_back({"RateMeScene"});
+    scenes.push_back({"Levels"});
 }
 
 void MarkSceneOffers() {

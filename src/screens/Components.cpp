@@ -1,5 +1,6 @@
 #include "screens/Components.h"
 
+#include "screens/map/Components.h"
 #include "screens/menu/MenuController.h"
 #include "screens/menu/StartAnimations.h"
 #include "screens/story/CutScene.h"
@@ -16,6 +17,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<VersionLabel>("VersionLabel");
     registry.Add<CutScene>("CutScene");
     registry.Add<Tutorial>("Tutorial");
+    RegisterGarageAndMap(registry);
 }
 
 }  // namespace screens
