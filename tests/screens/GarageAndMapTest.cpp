@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "engine/device/Preferences.h"
 #include "engine/graphics/Screen.h"
+#include "engine/physics/Collider.h"
 #include "framework/hubs/AdsInterop.h"
 #include "framework/scenes/ServiceFade.h"
 #include "framework/utilities/BufferManager.h"
@@ -10,6 +11,7 @@
 #include "progress/LevelConfiguration.h"
 #include "progress/LevelProfile.h"
 #include "screens/map/LevelGarage.h"
+#include "screens/map/OlderControls.h"
 #include "screens/map/Pager.h"
 #include "support/GameTest.h"
 
@@ -251,6 +253,26 @@ TEST_F(GarageAndMap, TheStripHintsOnceAndHoldsStillOnceTouched) {
         EXPECT_NEAR(farthest, touched ? 0 : 0.1, 0.01);
         EXPECT_NEAR(scroll(), 0.6, 0.001);
         EXPECT_EQ(Find("Buttons").LocalScale().x, 1);
+    }
+}
+
+TEST_F(GameTest, AnOlderLevelButtonShowsItsStarsAndOnlyALaterLevelLocks) {
+    LaunchBare(
+        R"([{"name": "Button", "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}], "components": {
+        "SpriteRenderer": {"sprite": "ui/level-open"}, "CircleCollider": {},
+        "ButtonLevel": {"stars": ["A", "B", "C"], "text": "."}}}])");
+    engine::Object& object = Find("Button");
+    auto& button = object.Require<ButtonLevel>();
+    struct Case {
+        int number, value, stars;
+        bool open;
+    };
+    for (const Case& c : {Case{4, 3, 3, true}, {4, -1, 0, false}, {4, 2, 2, true}, {0, -1, 0, true}}) {
+        button.Number = c.number;
+        button.InitBtn(c.value);
+        EXPECT_EQ(std::ranges::count_if(object.Children(), &engine::Object::IsActive), c.stars);
+        EXPECT_EQ(object.Require<engine::Collider>().IsEnabled(), c.open);
+        EXPECT_EQ(object.Require<engine::SpriteRenderer>().GetColor() == engine::Color::White(), c.open);
     }
 }
 

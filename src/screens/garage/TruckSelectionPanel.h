@@ -8,6 +8,17 @@ namespace screens {
 /// The garage's carousel: three trucks in view, the middle one on offer.
 class TruckSelectionPanel final : public engine::Component {
 public:
+    /// A truck's object with its type, as scene data may pair them.
+    struct Truck {
+        void Describe(engine::Fields& fields) {
+            fields("TruckObject", TruckObject);
+            fields("TruckType", TruckType);
+        }
+
+        engine::Ref<engine::Object> TruckObject;
+        progress::TruckType TruckType = progress::TruckType::GreenTraktor;
+    };
+
     /// World units between neighbours.
     static constexpr float SlotWidth = 11;
 

@@ -20,6 +20,7 @@ void RegisterGarageAndMap(engine::ComponentRegistry& registry) {
     registry.Add<LevelGarage>("LevelGarage");
     registry.Add<SelectCar>("SelectCar");
     registry.Add<FreeTruckHint>("FreeTruckHint");
+    registry.Add<ButtonLevel>("ButtonLevel");
     registry.Add<SelectVehicle>("SelectVehicle");
     registry.Add<SelectVehicleController>("SelectVehicleController");
 }
