@@ -20,6 +20,13 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 bool IsEmpty(const Rect& rect) { return rect.width <= 0 || rect.height <= 0; }
 
+bool IsUpright(const Affine& place) { return place.x.y == 0 && place.y.x == 0; }
+
+bool IsSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 Rect PartOf(const Rect& area, const Rect& part) {
     return Rect::Between(area.Min() + part.Min() * area.Size(), area.Min() + part.Max() * area.Size());
 }
@@ -31,6 +38,7 @@ struct Painter::Batch {
 
     SDL_Renderer& renderer;
     Textures textures;
+    bool software = IsSoftware(renderer);
     const Texture* texture = nullptr;
     bool opaque = false;
     std::vector<SDL_Vertex> vertices;
@@ -112,9 +120,12 @@ void Painter::Emit(Vec2 pixel, Vec2 uv, Color color) {
 void Painter::Quad(const Affine& toPixels, const Rect& area, const Rect& part, Color bottom, Color top) {
     if (!toPixels.Bounds(area).Overlaps(clips.back())) return;
     const auto first = static_cast<int>(batch->vertices.size());
+    // The software renderer cuts the place and the size of an upright quad down apart, which opens gaps.
+    const bool snap = batch->software && IsUpright(toPixels);
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
-        Emit(toPixels.Point(area.Min() + corner * area.Size()), part.Min() + corner * part.Size(),
-             corner.y > 0 ? top : bottom);
+        Vec2 pixel = toPixels.Point(area.Min() + corner * area.Size());
+        if (snap) pixel = {std::round(pixel.x), std::round(pixel.y)};
+        Emit(pixel, part.Min() + corner * part.Size(), corner.y > 0 ? top : bottom);
     }
     for (const int corner : {0, 1, 2, 0, 2, 3}) batch->indices.push_back(first + corner);
 }
@@ -126,6 +137,13 @@ const Texture& Painter::TextureFor(const Sprite& sprite, const Affine& toPixels,
 
 void Painter::Patches(const Texture& texture, const Affine& toPixels, const Rect& area, const Rect& part,
                       Color color) {
+    // Slanted patches that meet in a T leave cracks between them, so a turned picture stays in one piece.
+    if (!IsUpright(toPixels)) {
+        const Rect shown = Intersection(Whole, part);
+        Use(&texture, false);
+        if (!IsEmpty(shown)) Quad(toPixels, PartOf(area, shown), shown, color, color);
+        return;
+    }
     for (const Texture::Patch& patch : texture.patches) {
         const Rect shown = Intersection(patch.part, part);
         if (IsEmpty(shown)) continue;
