@@ -90,6 +90,8 @@ void LocalizationManager::InitLanguageText(Language lang) {
 }
 
 void LocalizationManager::ResultLoadTextHandler(std::optional<LocalizationText> result, Language lang) {
+    // A download may end after the player has gone on to another language, whose table then stays.
+    if (lang != GetLanguage() && loaded_text_lang() == GetLanguage()) return;
     if (result) {
         result->loaded_lang = lang;
         Service<Localized>().text = std::move(result);

@@ -55,8 +55,10 @@ void DialoguePanel::NoTweenAction(bool show) {
 }
 
 void DialoguePanel::ActivateView() {
+    const bool wanted = pannelVisible;
     if (contains_external_links) OrderedViewsManager::AddView(this, order_of_view);
-    ActivatePanelObjects(true);
+    // A view above may have closed it on the spot, and its blocker must not stay behind alone.
+    if (pannelVisible == wanted) ActivatePanelObjects(true);
 }
 
 void DialoguePanel::DeactivateView() {

@@ -205,6 +205,11 @@ void WarningPanel::HideMessage() {
     if (agent() == this) Current() = nullptr;
     if (is_empty_template) return DestroyNow();
     if (Application::Current().IsShuttingDown()) return;
+    // While it shrinks, a second tap must not give a second answer.
+    for (Selectable* control : Owner().GetAllInChildren<Selectable>()) {
+        control->interactable = false;
+        control->showsState = false;
+    }
     animator->SetTrigger("Hide");
     DelayedCallHandler::Invoke({this, [this] { Destroy(Owner()); }}, HideSeconds, true, true);
 }

@@ -51,7 +51,9 @@ public:
     void Describe(engine::Fields& fields) override;
     void OnDestroy() override { OrderedViewsManager::RemoveView(this); }
     void OnVisibilityChanged(bool visible) override;
-    void OnPointerClick(const engine::PointerEvent& /*event*/) override { click_on_fade.Invoke(); }
+    void OnPointerClick(const engine::PointerEvent& /*event*/) override {
+        if (!disposed) click_on_fade.Invoke();
+    }
 
 private:
     void Update() override;
