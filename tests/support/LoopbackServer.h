@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,8 @@ public:
     };
 
     LoopbackServer();
+    /// Speaks HTTPS, under a new self-signed certificate that it writes to that file for clients to trust.
+    explicit LoopbackServer(const std::filesystem::path& certificate);
     ~LoopbackServer();
 
     /// Scheme and host, such as "http://127.0.0.1:40123".
