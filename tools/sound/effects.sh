@@ -160,7 +160,7 @@ character_effects() {
         fade 0.01 0.14 0.03 pad 0 0.07 repeat 1
     effect horn -23
 
-    synth fx.wav 0.17 sawtooth 340/250 gain -24 equalizer 1100 3q 14 equalizer 2300 4q 10 highpass 500 \
+    synth fx.wav 0.17 sawtooth 340:250 gain -24 equalizer 1100 3q 14 equalizer 2300 4q 10 highpass 500 \
         lowpass 3200 tremolo 70 40 fade h 0.025 0.17 0.07 pad 0 0.08 repeat 1
     effect quack -23
 }

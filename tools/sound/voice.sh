@@ -42,7 +42,7 @@ voice_clip() {
     if [[ ${clip_bed[$3]:-} ]]; then
         cue "${clip_bed[$3]}"
         trim_silence "${clip_bed[$3]}.wav" trimmed.wav
-        level trimmed.wav bed.wav $((voice_rms_db - 14))
+        level trimmed.wav bed.wav $((voice_rms_db - 17))
         tracks+=(-v 1 bed.wav)
     fi
     ((${#tracks[@]} == 3)) || tracks=(-m "${tracks[@]}")
