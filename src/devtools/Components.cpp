@@ -1,8 +1,15 @@
 #include "devtools/Components.h"
 
+#include "devtools/DebugAids.h"
+#include "devtools/HiddenInformation.h"
+
 namespace devtools {
 
-void RegisterComponents([[maybe_unused]] engine::ComponentRegistry& registry) {
+void RegisterComponents(engine::ComponentRegistry& registry) {
+    registry.Add<HiddenInformation>("HiddenInformation");
+    registry.Add<ZUB::Utility::ObsoletedTemplateComponent>("ObsoletedTemplateComponent");
+    registry.Add<db>("db");
+    registry.Add<resetProfile>("resetProfile");
 }
 
 }  // namespace devtools

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphics.h"
 
 namespace engine {
 
@@ -72,6 +73,9 @@ void ScrollBar::LateUpdate() {
     if (!view || !handle) return;
     const float bottom = view->Position() * (1 - view->VisibleShare());
     handle->SetAnchors({0, bottom}, {1, bottom + view->VisibleShare()});
+    const bool needed = view->VisibleShare() < 1;
+    handle->Owner().SetActive(needed);
+    if (auto* track = Owner().Get<Graphic>()) track->SetEnabled(needed);
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ private:
     bool dragging = false;
 };
 
-/// An upright bar whose handle shows, and moves, a scroll view.
+/// An upright bar whose handle shows, and moves, a scroll view. It hides while all of the content shows.
 class ScrollBar final : public Component, public DragHandler {
 public:
     void OnDrag(const PointerEvent& event) override;
