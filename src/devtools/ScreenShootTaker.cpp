@@ -22,6 +22,8 @@ std::string AnnounceShot() {
 }
 
 void Capture(const std::string& name, const ScreenResolution& resolution, bool landscape) {
+    std::error_code reportedByTheCapture;
+    std::filesystem::create_directories(Device::DataFolder(), reportedByTheCapture);
     Screen::CaptureTo(Device::DataFolder() / (name + resolution.ToString(landscape) + ".png"),
                       resolution.scale);
 }

@@ -266,13 +266,14 @@ TEST_F(DeveloperWindowTest, TheOverlayOutlivesTheWindowSlowsTimeAndListsErrors) 
     Frames();
     EXPECT_EQ(overlay.Errors(), "-- Provoked\n > one\n > two\n > three\n\n");
     Click("ERRORS: 1");
+    Frames();
     EXPECT_FALSE(EventSystem::Current()->IsEnabled());
     Tap("Play");
     Seconds(3);
     EXPECT_EQ(SceneName(), "MainMenu");
     EXPECT_TRUE(EventSystem::Current()->IsEnabled());
 
-    const Vec2 button = *Gui::Locate("Hide");
+    const Vec2 button = Gui::Locate("Hide").value();
     Input::PressFinger(0, button);
     Frames();
     Input::MoveFinger(0, button + Vec2(200, 100));
