@@ -16,6 +16,8 @@
 #include "framework/store/CheckVersionModule.h"
 #include "framework/ui/QualitySettingsMenu.h"
 #include "gameplay/Components.h"
+#include "gameplay/level/LevelFile.h"
+#include "progress/LevelConfiguration.h"
 #include "navigation/Components.h"
 #include "navigation/SceneLoader.h"
 #include "navigation/rate/RateMeOffer.h"
@@ -47,6 +49,10 @@ void AddScenes(std::vector<engine::SceneEntry>& scenes) {
     scenes.push_back({"Tutorial"});
     scenes.push_back({"RateMeScene"});
     scenes.push_back({"Levels"});
+    for (int level = 0; level < progress::LevelConfiguration::LevelCount; ++level) {
+        const std::string name = "Level_" + std::to_string(level);
+        scenes.push_back({name, [name] { return gameplay::MakeLevelScene(name); }});
+    }
 }
 
 void MarkSceneOffers() {

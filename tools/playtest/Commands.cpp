@@ -10,6 +10,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "playtest/Driver.h"
 #include "playtest/Fingers.h"
 #include "playtest/Monkey.h"
 #include "playtest/State.h"
@@ -66,6 +67,9 @@ public:
             Command{"drag", "DX DY NAME", &Interpreter::Drag},
             Command{"key", "NAME", &Interpreter::Key},
             Command{"type", "TEXT", &Interpreter::Type},
+            Command{"level", "N TRUCK", &Interpreter::Level},
+            Command{"drive", "gas or careful", &Interpreter::DriveOn},
+            Command{"flip", "", &Interpreter::FlipTruck},
             Command{"network", "on or off", &Interpreter::Network},
             Command{"monkey", "SECONDS", &Interpreter::Monkey},
             Command{"background", "", &Interpreter::Background},
@@ -126,6 +130,19 @@ private:
         Input::Type(text);
         session.Frame();
     }
+
+    void Level(Text arguments) {
+        const auto [number, truck] = CutWord(arguments);
+        fingers.ReleaseAll();
+        StartLevel(session, ToNumber<int>(number), truck);
+    }
+
+    void DriveOn(Text style) {
+        if (style != "gas" && style != "careful") throw Failure("\"drive\" takes gas or careful");
+        Drive(session, fingers, style == "gas" ? Driving::Gas : Driving::Careful);
+    }
+
+    void FlipTruck(Text /*nothing*/) { Flip(session); }
 
     void Network(Text setting) {
         if (setting != "on" && setting != "off") throw Failure("\"network\" takes on or off");

@@ -12,12 +12,27 @@
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/scenes/ServiceFade.h"
 #include "framework/services/PauseManager.h"
+#include "gameplay/level/PlaygroundController.h"
+#include "gameplay/truck/Vehicle2D.h"
 #include "weather/sources/WeatherController.h"
 
 namespace playtest {
 namespace {
 
 using engine::Json;
+
+Json Run() {
+    const auto& level = gameplay::PlaygroundController::Instance();
+    if (!level || !level->HasTruck()) return nullptr;
+    const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
+    return {{"outcome", engine::ToLower(engine::EnumName(level->GetOutcome()))},
+            {"seconds", rounded(level->SecondsDriven())},
+            {"x", rounded(level->SelectedVehicle().Owner().Position().x)},
+            {"points", level->Points()},
+            {"max_points", level->MaxCoin()},
+            {"stars", level->Stars()},
+            {"fuel", rounded(level->Fuel())}};
+}
 
 Json Weather() {
     const auto* controller = WeatherPlugin::WeatherController::Instance();
@@ -59,7 +74,7 @@ Json DescribeState(const Session& session) {
             {"errors", session.Errors()},
             {"loudness", engine::SoundListener::Loudness()},
             {"prefs", Json::parse(engine::Preferences::ToJson())},
-            {"run", nullptr},
+            {"run", Run()},
             {"weather", Weather()},
             {"ads", Ads()}};
 }
