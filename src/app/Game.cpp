@@ -17,11 +17,11 @@
 #include "framework/ui/QualitySettingsMenu.h"
 #include "gameplay/Components.h"
 #include "gameplay/level/LevelFile.h"
-#include "progress/LevelConfiguration.h"
 #include "navigation/Components.h"
 #include "navigation/SceneLoader.h"
 #include "navigation/rate/RateMeOffer.h"
 #include "progress/Components.h"
+#include "progress/LevelConfiguration.h"
 #include "screens/Components.h"
 #include "weather/Components.h"
 

@@ -7,10 +7,10 @@
 #include "gameplay/hud/Interface.h"
 #include "gameplay/hud/PanelPause.h"
 #include "gameplay/hud/StarMeter.h"
+#include "gameplay/input/ButtonCarController.h"
 #include "gameplay/level/Markers.h"
 #include "gameplay/truck/RigParts.h"
 #include "gameplay/truck/Vehicle2D.h"
-#include "gameplay/input/ButtonCarController.h"
 
 namespace gameplay {
 

@@ -1,6 +1,10 @@
 #include <csignal>
+#include <set>
 
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/device/Device.h"
@@ -74,6 +78,43 @@ TEST_F(DeviceTest, AFullDiskLosesNothingAndTheNextSaveCatchesUp) {
     EXPECT_EQ(ReadFile(File("preferences.json")), saved);
     LaunchBare();
     EXPECT_EQ(Preferences::GetInt("stars"), 3);
+}
+
+/// Runs `work` in a copy of this process, and kills that as it enters or leaves its system call number
+/// `stops`. False when the work was done before that.
+bool KillAfterSystemCalls(int stops, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, WUNTRACED);
+    for (int stop = 0; stop < stops && WIFSTOPPED(status); ++stop) {
+        if (ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) != 0) break;
+        waitpid(child, &status, 0);
+    }
+    if (!WIFSTOPPED(status)) return false;
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return true;
+}
+
+TEST_F(DeviceTest, KilledAtAnyStepOfASaveTheNextLaunchHasTheOldValuesOrTheNew) {
+    constexpr int MostSteps = 500;
+    std::set<int> found;
+    for (int step = 0, killed = 1; killed != 0; ++step) {
+        ASSERT_LT(step, MostSteps) << "this system does not let a process be traced";
+        LaunchBare();
+        SaveStars(1);
+        killed = KillAfterSystemCalls(step, [this] { SaveStars(2); });
+        LaunchBare();
+        if (killed != 0) found.insert(Preferences::GetInt("stars"));
+    }
+    EXPECT_EQ(found, (std::set{1, 2}));
+    EXPECT_EQ(Logged("is unreadable"), 0);
 }
 
 TEST_F(DeviceTest, OutsideTextCannotReachFilesOrPrograms) {

@@ -52,7 +52,9 @@ public:
 
         const float lean = LeanAgainstLanding();
         Choose({"Gas", "Brake"}, backing ? "Brake" : "Gas");
-        Choose({"TiltForward", "TiltBack"}, lean > ToleratedLean ? "TiltForward" : lean < -ToleratedLean ? "TiltBack" : "");
+        Choose({"TiltForward", "TiltBack"}, lean > ToleratedLean    ? "TiltForward"
+                                            : lean < -ToleratedLean ? "TiltBack"
+                                                                    : "");
         fingers.Set("Spring", springing);
     }
 
@@ -81,14 +83,18 @@ private:
         constexpr float HighestHang = 8;
         const Vec2 eyes = head.Position();
         std::optional<float> nearest;
-        for (const Collider* prop : Physics::OverlapCircle(eyes + Vec2{Sight, 0}, Sight, LayerMask::Of(gameplay::layers::Props))) {
-            if (prop->Body() && !prop->Body()->IsKinematic() && Length(prop->Body()->Velocity()) > 0) continue;
+        for (const Collider* prop :
+             Physics::OverlapCircle(eyes + Vec2{Sight, 0}, Sight, LayerMask::Of(gameplay::layers::Props))) {
+            if (prop->Body() && !prop->Body()->IsKinematic() && Length(prop->Body()->Velocity()) > 0)
+                continue;
             const auto* box = dynamic_cast<const BoxCollider*>(prop);
             if (!box) continue;
             const Vec2 underside{box->Bounds().Center().x, box->Bounds().y - 0.1F};
-            const auto below = Physics::Raycast(underside, {0, -1}, HighestHang, {~LayerMask::Of(gameplay::layers::TruckBody).bits});
+            const auto below = Physics::Raycast(underside, {0, -1}, HighestHang,
+                                                {~LayerMask::Of(gameplay::layers::TruckBody).bits});
             const float ahead = underside.x - eyes.x;
-            if (below && below->distance > LowestHang && ahead > 0) nearest = std::min(ahead, nearest.value_or(ahead));
+            if (below && below->distance > LowestHang && ahead > 0)
+                nearest = std::min(ahead, nearest.value_or(ahead));
         }
         return nearest;
     }
@@ -98,9 +104,12 @@ private:
         constexpr float Reach = 40;
         constexpr float LookAheadSeconds = 0.25F;
         const RigidBody& body = truck.Rigidbody();
-        const auto landing = Physics::Raycast(truck.Owner().Position(), {body.Velocity().x / 20, -1}, Reach, Ground);
+        const auto landing =
+            Physics::Raycast(truck.Owner().Position(), {body.Velocity().x / 20, -1}, Reach, Ground);
         const float slope = landing ? Degrees(std::atan2(-landing->normal.x, landing->normal.y)) : 0;
-        return std::remainder(truck.Owner().Rotation() + Degrees(body.AngularVelocity()) * LookAheadSeconds - slope / 2, 360.0F);
+        return std::remainder(
+            truck.Owner().Rotation() + Degrees(body.AngularVelocity()) * LookAheadSeconds - slope / 2,
+            360.0F);
     }
 
     Fingers& fingers;
@@ -116,10 +125,13 @@ private:
 void StartLevel(Session& session, int number, const std::string& truck) {
     const auto type = ParseEnum<progress::TruckType>(truck);
     if (!type) throw Failure("there is no truck \"" + truck + "\"");
-    if (number < 0 || number >= progress::LevelConfiguration::LevelCount) throw Failure("there is no such level");
+    if (number < 0 || number >= progress::LevelConfiguration::LevelCount)
+        throw Failure("there is no such level");
 
     using navigation::SceneLoader;
-    const auto isReady = [] { return IsUncovered() && SceneLoader::GetCurrentSceneName() != SceneLoader::zero_scene; };
+    const auto isReady = [] {
+        return IsUncovered() && SceneLoader::GetCurrentSceneName() != SceneLoader::zero_scene;
+    };
     session.WaitUntil(isReady, LoadLimitSeconds, "the scene before the level");
     ZUB::BufferManager::SetVar(ZUB::Vars::SelectedTruck, *type);
     progress::LevelConfiguration::At(number).Load();
@@ -144,7 +156,8 @@ void Drive(Session& session, Fingers& fingers, Driving style) {
 
 void Flip(Session& session) {
     constexpr float Clearance = 3;
-    session.WaitUntil([] { return Level().GetOutcome() != Outcome::Starting; }, LoadLimitSeconds, "the countdown");
+    session.WaitUntil([] { return Level().GetOutcome() != Outcome::Starting; }, LoadLimitSeconds,
+                      "the countdown");
     Object& truck = Level().SelectedVehicle().Owner();
     truck.SetPosition(truck.Position() + Vec3{0, Clearance, 0});
     truck.SetRotation(180);

@@ -7,7 +7,8 @@ namespace playtest {
 enum class Driving {
     /// Holds the gas and nothing else, as a three-year-old does.
     Gas,
-    /// Also tilts to land well, springs for what hangs over the road, and backs out when stuck. It knows no level.
+    /// Also tilts to land well, springs for what hangs over the road, and backs out when stuck. It knows no
+    /// level.
     Careful,
 };
 

@@ -1,7 +1,7 @@
 #include "gameplay/truck/TuningOverlay.h"
 
-#include "engine/graphics/Screen.h"
 #include "ads/AdsManager.h"
+#include "engine/graphics/Screen.h"
 #include "gameplay/truck/Vehicle2D.h"
 
 namespace gameplay {
