@@ -9,12 +9,22 @@
 #include "gameplay/hud/StarMeter.h"
 #include "gameplay/input/ButtonCarController.h"
 #include "gameplay/level/Markers.h"
+#include "gameplay/paths/PathPlayer.h"
+#include "gameplay/paths/SaveTrack.h"
+#include "gameplay/paths/VehiclePathRecorder.h"
+#include "gameplay/props/Components.h"
 #include "gameplay/truck/RigParts.h"
 #include "gameplay/truck/Vehicle2D.h"
 
 namespace gameplay {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
+    RegisterProps(registry);
+
+    registry.Add<PathRecord::VehiclePathRecorder>("VehiclePathRecorder");
+    registry.Add<PathRecord::PathPlayer>("PathPlayer");
+    registry.Add<SaveTrack>("SaveTrack");
+
     registry.Add<PoolManager>("PoolManager");
     registry.Add<MinigameProgressModule::RewardedEffect>("RewardedEffect");
     registry.Add<MinigameProgressModule::RewardedEffects>("RewardedEffects");
