@@ -4,6 +4,8 @@
 #include "engine/core/Service.h"
 #include "gameplay/effects/RewardedEffects.h"
 #include "gameplay/level/PlaygroundController.h"
+#include "gameplay/props/Barrel.h"
+#include "gameplay/props/CrashCar.h"
 
 namespace gameplay {
 
@@ -38,10 +40,14 @@ void FillStars::OnDisable() {
 
 void CallExplosion::OnEnable() {
     PlaygroundController::OnPointsUpdate().Add({this, &CallExplosion::CheckStar});
+    Barrel::OnExplosion().Add({this, &CallExplosion::ActionStar});
+    CrashCar::crashCar().Add({this, &CallExplosion::ActionStar});
 }
 
 void CallExplosion::OnDisable() {
     PlaygroundController::OnPointsUpdate().Remove({this, &CallExplosion::CheckStar});
+    Barrel::OnExplosion().Remove({this, &CallExplosion::ActionStar});
+    CrashCar::crashCar().Remove({this, &CallExplosion::ActionStar});
 }
 
 void CallExplosion::CheckStar(int points) {

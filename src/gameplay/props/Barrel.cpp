@@ -21,8 +21,7 @@ constexpr float HideDelay = 0.7F;
 constexpr float UpwardModifier = 12;
 
 bool IsBlastProof(const engine::Object& object) {
-    return object.Layer() == layers::TruckBody ||
-           object.Layer() == layers::TruckWheels;
+    return object.Layer() == layers::TruckBody || object.Layer() == layers::TruckWheels;
 }
 
 }  // namespace
