@@ -81,9 +81,9 @@ TEST_F(PropsTest, ABlastChainsThroughBarrelsOnceEachAndThrowsAllButTheTruck) {
 }
 
 TEST_F(PropsTest, ACrateIgnoresItsOwnKindButNotTheBreakerAndItsPiecesGoAway) {
-    Start({{"Crate", 30}, {"IceBlock", 31.5F}, {"BallRed", 28.5F}});
+    Start({{"Crate", 30}, {"IceBlock", 30, 1.6F}, {"BallRed", 28.5F}});
     const engine::Ref<Object> crate = BodyOf("Crate");
-    Throw(BodyOf("Ice block"), {-5, 0});
+    Throw(BodyOf("Ice block"), {0, -5});
     Seconds(0.1);
     EXPECT_EQ(Level().Points(), 0);
     Find("Ice block").SetActive(false);
