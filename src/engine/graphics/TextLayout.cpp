@@ -74,8 +74,10 @@ std::vector<Line> Break(const std::vector<Piece>& pieces, float limit, float bla
     float used = 0;
     for (std::size_t begin = 0, end = 0; begin < pieces.size(); begin = end) {
         float word = 0;
-        do word += pieces[end].width;
-        while (!pieces[end++].EndsWord() && end < pieces.size());
+        do {
+            word += pieces[end].width;
+            ++end;
+        } while (end < pieces.size() && !pieces[end - 1].EndsWord());
 
         const float visible = word - (pieces[end - 1].text.ends_with(' ') ? blank : 0);
         if (used > 0 && used + visible > limit) {

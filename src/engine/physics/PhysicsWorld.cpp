@@ -154,8 +154,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
-    reinterpret_cast<WheelJoint*>(joint->GetUserData().pointer)->joint =
-        nullptr;  // NOLINT(performance-no-int-to-ptr)
+    reinterpret_cast<WheelJoint*>(joint->GetUserData().pointer)->joint = nullptr;
 }
 
 }  // namespace engine

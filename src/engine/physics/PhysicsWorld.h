@@ -15,7 +15,7 @@ inline b2Vec2 ToBox2D(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromBox2D(b2Vec2 v) { return {v.x, v.y}; }
 
 inline Collider& ColliderOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
 
 /// Steps Box2D, and keeps bodies and objects together. Objects show their bodies' true poses from the start

@@ -28,7 +28,10 @@ TimelineClip TimelineTrack::ReadClip(const Value& record) const {
     TimelineClip clip;
     Fields fields(record);
     for (const std::string_view key : record.Keys()) {
-        if (!clip.asset && (clip.asset = MakeAsset(key))) fields(key, *clip.asset);
+        clip.asset = MakeAsset(key);
+        if (!clip.asset) continue;
+        fields(key, *clip.asset);
+        break;
     }
     fields("start", clip.start);
     fields("duration", clip.duration);
