@@ -69,7 +69,7 @@ Rect Sprite::WorldBox() const {
 }
 
 Pixels Sprite::Rasterize(float density) const {
-    // The bake makes each picture at its own size, and large enough for its closest shot in a 4K window.
+    // The bake makes each picture at its own size, and large enough for its closest shot at 1440p.
     const std::string path = fmt::format("art/{}{}.png", Name(), density <= 1 ? "" : ".large");
     const auto file = Resources::Find(path);
     if (!file) throw DataError(path + ": no such resource");
