@@ -6,6 +6,7 @@
 
 #include "ads/AdsManager.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/device/Preferences.h"
 #include "engine/sound/SoundSource.h"
 #include "framework/hubs/AdsInterop.h"
@@ -71,6 +72,7 @@ bool Compare(const Json& actual, std::string_view comparison, const Json& wanted
 Json DescribeState(const Session& session) {
     return {{"scene", engine::SceneDirector::Active().Name()},
             {"paused", ZUB::PauseManager::IsPaused()},
+            {"time_scale", engine::Time::Scale()},
             {"errors", session.Errors()},
             {"loudness", engine::SoundListener::Loudness()},
             {"prefs", Json::parse(engine::Preferences::ToJson())},
