@@ -131,7 +131,7 @@ void TestHelper::DrawTimeSlider() {
     Rect area{mainBtnRect.x + 1.1F * mainBtnRect.width, mainBtnRect.y, 3 * mainBtnRect.width,
               mainBtnRect.height};
     const float shown = Time::Scale() / ScalePerStep;
-    const float chosen = Slider(area, shown, 0, StepCount);
+    const float chosen = Slider(area, "Time scale", shown, 0, StepCount);
     if (chosen != shown) {
         Time::SetScale(std::trunc(chosen) * ScalePerStep);
         if (!std::exchange(firstChange, true)) {
@@ -162,7 +162,8 @@ void TestHelper::DrawErrors() {
     constexpr float ScrollStrip = 20;
     const Rect view{Margin, 0, Screen::Size().x - 3 * Margin, Screen::Size().y};
     scrollPosition = BeginScrollView(view, scrollPosition, errorContentRect.height);
-    if (InvisibleButton({0, 0, errorContentRect.width - ScrollStrip, errorContentRect.height})) CloseErrors();
+    const Rect closer{0, 0, errorContentRect.width - ScrollStrip, errorContentRect.height};
+    if (InvisibleButton(closer, "Error list")) CloseErrors();
     Label(errorContentRect, errorContent, fontSize);
     EndScrollView();
 }

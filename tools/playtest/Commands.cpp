@@ -71,6 +71,7 @@ public:
             Command{"drive", "gas or careful", &Interpreter::DriveOn},
             Command{"flip", "", &Interpreter::FlipTruck},
             Command{"network", "on or off", &Interpreter::Network},
+            Command{"log-error", "TEXT", &Interpreter::LogError},
             Command{"monkey", "SECONDS", &Interpreter::Monkey},
             Command{"background", "", &Interpreter::Background},
             Command{"foreground", "", &Interpreter::Foreground},
@@ -143,6 +144,11 @@ private:
     }
 
     void FlipTruck(Text /*nothing*/) { Flip(session); }
+
+    void LogError(Text text) {
+        engine::Log::Error(text);
+        session.Frame();
+    }
 
     void Network(Text setting) {
         if (setting != "on" && setting != "off") throw Failure("\"network\" takes on or off");

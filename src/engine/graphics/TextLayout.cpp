@@ -27,6 +27,7 @@ std::optional<Color> ColorNamed(std::string_view name) {
     if (name == "red") return Color{1, 0, 0};
     if (name == "orange") return Color{1, 0.65F, 0};
     unsigned bits = 0;
+    if (name.size() == 9) name.remove_suffix(2);  // a run has the opacity of the whole text
     if (name.size() != 7 || std::from_chars(&name[1], name.data() + 7, bits, 16).ec != std::errc{}) return {};
     const auto channel = [bits](unsigned shift) { return static_cast<float>((bits >> shift) & 0xFFU); };
     return Color::Bytes(channel(16), channel(8), channel(0));

@@ -132,8 +132,8 @@ bool Gui::Button(const Rect& area, std::string_view text, float fontSize) {
     return IsClicked();
 }
 
-bool Gui::InvisibleButton(const Rect& area) {
-    Add(Kind::Invisible, area);
+bool Gui::InvisibleButton(const Rect& area, std::string_view name) {
+    Add(Kind::Invisible, area, name);
     return IsClicked();
 }
 
@@ -141,8 +141,8 @@ void Gui::Label(const Rect& area, std::string_view text, float fontSize) {
     Add(Kind::Label, area, text, fontSize);
 }
 
-float Gui::Slider(const Rect& area, float value, float min, float max) {
-    Control& control = Add(Kind::Slider, area);
+float Gui::Slider(const Rect& area, std::string_view name, float value, float min, float max) {
+    Control& control = Add(Kind::Slider, area, name);
     if (IsGripped()) {
         const float knob = area.height / 2;
         value = Lerp(min, max, Clamp01((grip->position.x - area.x - knob / 2) / (area.width - knob)));
@@ -179,7 +179,7 @@ void Gui::Draw(Painter& painter) {
             DrawBox(painter, {area.x + (area.width - knob) * control.value, area.y, knob, area.height}, face,
                     control.color);
         }
-        if (!control.text.empty()) {
+        if (!control.text.empty() && control.fontSize > 0) {
             const bool isLabel = control.kind == Kind::Label;
             control.layout.Set(control.text,
                                {.font = Font::BuiltIn,

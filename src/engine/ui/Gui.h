@@ -28,10 +28,11 @@ public:
 
     /// True in the frame in which it is clicked. Controls take the component's colour as it is at the call.
     bool Button(const Rect& area, std::string_view text, float fontSize);
-    bool InvisibleButton(const Rect& area);
     void Label(const Rect& area, std::string_view text, float fontSize);
+    /// The names of these two are not drawn: they are for `Locate`.
+    bool InvisibleButton(const Rect& area, std::string_view name);
     /// Returns the value, changed if it is being dragged.
-    float Slider(const Rect& area, float value, float min, float max);
+    float Slider(const Rect& area, std::string_view name, float value, float min, float max);
     /// Until `EndScrollView`, controls lie in content of that height, scrolled by what is returned.
     float BeginScrollView(const Rect& area, float scroll, float contentHeight);
     void EndScrollView() { scrolling.reset(); }
