@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/graphics/Batcher.h"
 #include "engine/graphics/Textures.h"
 
 namespace engine {
@@ -22,9 +23,15 @@ bool IsEmpty(const Rect& rect) { return rect.width <= 0 || rect.height <= 0; }
 
 bool IsUpright(const Affine& place) { return place.x.y == 0 && place.y.x == 0; }
 
-bool IsSoftware(SDL_Renderer& renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+Color ToColor(Pixels::Pixel pixel) {
+    const auto unit = [](float byte) { return byte / 255; };
+    return {unit(pixel.r), unit(pixel.g), unit(pixel.b), unit(pixel.a)};
+}
+
+SDL_Vertex ToVertex(Vec2 pixel, Vec2 uv, Color color) {
+    return {{pixel.x, pixel.y},
+            {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
+            {Clamp01(uv.x), Clamp01(1 - uv.y)}};
 }
 
 Rect PartOf(const Rect& area, const Rect& part) {
@@ -34,15 +41,12 @@ Rect PartOf(const Rect& area, const Rect& part) {
 }  // namespace
 
 struct Painter::Batch {
-    explicit Batch(SDL_Renderer& renderer) : renderer(renderer), textures(renderer) {}
+    explicit Batch(SDL_Renderer& renderer) : renderer(renderer), textures(renderer), shapes(renderer) {}
 
     SDL_Renderer& renderer;
     Textures textures;
-    bool software = IsSoftware(renderer);
-    const Texture* texture = nullptr;
-    bool opaque = false;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    Batcher shapes;
+    Batcher::Style style;
 };
 
 Painter::Painter(SDL_Renderer& renderer) : batch(std::make_unique<Batch>(renderer)) {}
@@ -60,9 +64,7 @@ void Painter::Begin(Vec2 pixels, Color background) {
 }
 
 void Painter::End() {
-    Flush();
-    SDL_RenderFlush(&batch->renderer);
-    batch->texture = nullptr;
+    batch->shapes.Draw(screen);
     batch->textures.ReleaseUnused();
 }
 
@@ -80,54 +82,25 @@ void Painter::PopClip() {
 }
 
 void Painter::ApplyClip() {
-    Flush();
-    const Rect& clip = clips.back();
-    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
-    const SDL_Rect rect{whole(clip.x), whole(screen.y - clip.Max().y), whole(clip.width), whole(clip.height)};
-    SDL_RenderSetClipRect(&batch->renderer, clips.size() > 1 ? &rect : nullptr);
-}
-
-void Painter::Flush() {
-    if (batch->indices.empty()) return;
-    SDL_Texture* texture = batch->texture ? batch->texture->handle.get() : nullptr;
-    const SDL_BlendMode blend = batch->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, blend);
-    } else {
-        SDL_SetRenderDrawBlendMode(&batch->renderer, blend);
-    }
-    SDL_RenderGeometry(&batch->renderer, texture, batch->vertices.data(),
-                       static_cast<int>(batch->vertices.size()), batch->indices.data(),
-                       static_cast<int>(batch->indices.size()));
-    batch->vertices.clear();
-    batch->indices.clear();
+    batch->style.clip = clips.size() > 1 ? std::optional(clips.back()) : std::nullopt;
 }
 
 void Painter::Use(const Texture* texture, bool opaque) {
-    if (texture == batch->texture && opaque == batch->opaque) return;
-    Flush();
-    batch->texture = texture;
-    batch->opaque = opaque;
-}
-
-void Painter::Emit(Vec2 pixel, Vec2 uv, Color color) {
-    color = color * light;
-    batch->vertices.push_back({{pixel.x, screen.y - pixel.y},
-                               {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
-                               {Clamp01(uv.x), Clamp01(1 - uv.y)}});
+    batch->style.texture = texture ? texture->handle.get() : nullptr;
+    batch->style.opaque = opaque;
 }
 
 void Painter::Quad(const Affine& toPixels, const Rect& area, const Rect& part, Color bottom, Color top) {
     if (!toPixels.Bounds(area).Overlaps(clips.back())) return;
-    const auto first = static_cast<int>(batch->vertices.size());
     // The software renderer cuts the place and the size of an upright quad down apart, which opens gaps.
-    const bool snap = batch->software && IsUpright(toPixels);
-    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+    const bool snap = batch->shapes.IsSoftware() && IsUpright(toPixels);
+    const auto vertex = [&](Vec2 corner, Color color) {
         Vec2 pixel = toPixels.Point(area.Min() + corner * area.Size());
         if (snap) pixel = {std::round(pixel.x), std::round(pixel.y)};
-        Emit(pixel, part.Min() + corner * part.Size(), corner.y > 0 ? top : bottom);
-    }
-    for (const int corner : {0, 1, 2, 0, 2, 3}) batch->indices.push_back(first + corner);
+        return ToVertex(pixel, part.Min() + corner * part.Size(), color * light);
+    };
+    batch->shapes.Add(batch->style, {vertex({0, 0}, bottom), vertex({1, 0}, bottom), vertex({1, 1}, top),
+                                     vertex({0, 1}, top)});
 }
 
 const Texture& Painter::TextureFor(const Sprite& sprite, const Affine& toPixels, Vec2 drawnSize) {
@@ -144,11 +117,16 @@ void Painter::Patches(const Texture& texture, const Affine& toPixels, const Rect
         if (!IsEmpty(shown)) Quad(toPixels, PartOf(area, shown), shown, color, color);
         return;
     }
-    for (const Texture::Patch& patch : texture.patches) {
+    for (const Patch& patch : texture.patches) {
         const Rect shown = Intersection(patch.part, part);
         if (IsEmpty(shown)) continue;
-        Use(&texture, patch.opaque && color.a >= 1);
-        Quad(toPixels, PartOf(area, shown), shown, color, color);
+        const auto colorAt = [&](float y) {
+            if (!patch.wash) return color;
+            return color * Lerp(ToColor(patch.wash->bottom), ToColor(patch.wash->top),
+                                (y - patch.part.y) / patch.part.height);
+        };
+        Use(patch.wash ? nullptr : &texture, patch.opaque && color.a >= 1);
+        Quad(toPixels, PartOf(area, shown), shown, colorAt(shown.y), colorAt(shown.Max().y));
     }
 }
 
@@ -201,9 +179,8 @@ void Painter::Radial(const Sprite& sprite, const Affine& place, const Rect& area
     if (!sprite || fraction <= 0) return;
     const Affine toPixels = view * place;
     Use(&TextureFor(sprite, toPixels, area.Size()), false);
-    const auto emit = [&](Vec2 uv) {
-        batch->indices.push_back(static_cast<int>(batch->vertices.size()));
-        Emit(toPixels.Point(area.Min() + uv * area.Size()), uv, color);
+    const auto vertex = [&](Vec2 uv) {
+        return ToVertex(toPixels.Point(area.Min() + uv * area.Size()), uv, color * light);
     };
     const auto onEdge = [](float turns) {
         const Vec2 ray{std::sin(2 * Pi * turns), std::cos(2 * Pi * turns)};
@@ -211,9 +188,9 @@ void Painter::Radial(const Sprite& sprite, const Affine& place, const Rect& area
     };
     constexpr int Sectors = 8;  // one between each corner and the middle of a side
     for (int sector = 0; sector < Sectors && static_cast<float>(sector) < fraction * Sectors; ++sector) {
-        emit({0.5F, 0.5F});
-        emit(onEdge(static_cast<float>(sector) / Sectors));
-        emit(onEdge(std::min(static_cast<float>(sector + 1) / Sectors, fraction)));
+        batch->shapes.Add(batch->style, vertex({0.5F, 0.5F}),
+                          vertex(onEdge(static_cast<float>(sector) / Sectors)),
+                          vertex(onEdge(std::min(static_cast<float>(sector + 1) / Sectors, fraction))));
     }
 }
 
@@ -231,10 +208,19 @@ void Painter::Triangles(const Sprite& sprite, const Affine& place, std::span<con
         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
     Use(texture, solid && color.a >= 1 && (!texture || texture->opaque));
 
-    const auto first = static_cast<int>(batch->vertices.size());
-    for (const Vertex& vertex : vertices)
-        Emit(toPixels.Point(vertex.position), vertex.uv, vertex.color * color);
-    for (const int index : indices) batch->indices.push_back(first + index);
+    const auto corner = [&](std::size_t index) {
+        const Vertex& vertex = vertices[static_cast<std::size_t>(indices[index])];
+        return ToVertex(toPixels.Point(vertex.position), vertex.uv, vertex.color * color * light);
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        // Two triangles that make a quad stay together, as only quads can hide what is behind them.
+        if (i + 5 < indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2]) {
+            batch->shapes.Add(batch->style, {corner(i), corner(i + 1), corner(i + 2), corner(i + 5)});
+            i += 3;
+        } else {
+            batch->shapes.Add(batch->style, corner(i), corner(i + 1), corner(i + 2));
+        }
+    }
 }
 
 void Painter::Text(const TextLayout& layout, const Affine& place, Color color) {

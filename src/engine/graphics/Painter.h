@@ -66,8 +66,6 @@ private:
                  Color color);
     void Quad(const Affine& toPixels, const Rect& area, const Rect& part, Color bottom, Color top);
     void Use(const Texture* texture, bool opaque);
-    void Emit(Vec2 pixel, Vec2 uv, Color color);
-    void Flush();
     void ApplyClip();
 
     std::unique_ptr<Batch> batch;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/Fonts.h"
+#include "engine/graphics/Patches.h"
 #include "engine/graphics/Sdl.h"
 #include "engine/graphics/Sprite.h"
 
@@ -13,16 +14,8 @@ namespace engine {
 
 /// A picture or a run of text, ready for one SDL renderer.
 struct Texture {
-    /// A part that has something to see, in fractions of the picture from its bottom left.
-    struct Patch {
-        Rect part;
-        bool opaque = false;
-    };
-
     sdl::Owned<SDL_Texture> handle;
     Vec2 size{0};
-    /// Blending is what a software rasteriser pays for, so large pictures are cut up: clear parts are left
-    /// out and opaque ones drawn without it.
     std::vector<Patch> patches;
     bool opaque = false;
     double lastUse = 0;

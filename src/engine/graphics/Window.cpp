@@ -54,6 +54,7 @@ struct Video {
 
 SDL_Window* OpenWindow() {
     const LaunchOptions& options = Application::Current().Options();
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // everything is drawn back to front
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     const auto open = [&](Uint32 with) {
         return SDL_CreateWindow(Application::Current().Game().productName.c_str(), SDL_WINDOWPOS_CENTERED,

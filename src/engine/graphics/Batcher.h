@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/Sdl.h"
+#include "engine/graphics/Skyline.h"
+
+namespace engine {
+
+/// Collects a frame's shapes, cuts away what later ones hide, and hands the rest to SDL in few calls.
+class Batcher {
+public:
+    /// All that shapes must share to be drawn in one call.
+    struct Style {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        /// In pixels, y up.
+        std::optional<Rect> clip;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    /// In pixels, y up. A quad runs from its bottom left against the clock.
+    using Corners = std::array<SDL_Vertex, 4>;
+
+    explicit Batcher(SDL_Renderer& renderer);
+
+    bool IsSoftware() const { return software; }
+
+    void Add(const Style& style, const Corners& quad) { shapes.push_back({style, quad, false}); }
+    void Add(const Style& style, SDL_Vertex a, SDL_Vertex b, SDL_Vertex c) {
+        shapes.push_back({style, {a, b, c, c}, true});
+    }
+
+    /// Draws all that was added since the last time. The textures must still exist.
+    void Draw(Vec2 screen);
+
+private:
+    struct Shape {
+        Style style;
+        Corners corners;
+        bool triangle;
+    };
+
+    void KeepVisible(const Shape& shape, float screenWidth);
+    void NoteCover(const Shape& shape);
+    void Flush(const Style& style, float screenHeight);
+
+    SDL_Renderer& renderer;
+    bool software = false;
+    Skyline skyline;
+    /// Back to front.
+    std::vector<Shape> shapes;
+    /// Front to back.
+    std::vector<Shape> visible;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/graphics/Patches.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+using Pixel = Pixels::Pixel;
+
+constexpr int CellWidth = 32;
+constexpr int CellHeight = 12;
+/// Below this many pixels a side, the further calls cost more than they save.
+constexpr int WorthCutting = 160;
+
+/// Pixels of a picture, y down, up to but not including `right` and `bottom`.
+struct Cell {
+    int left, top, right, bottom;
+
+    /// Filtering reads one pixel beyond the cell.
+    Cell WithRim(const Pixels& pixels) const {
+        return {std::max(left - 1, 0), std::max(top - 1, 0), std::min(right + 1, pixels.width),
+                std::min(bottom + 1, pixels.height)};
+    }
+};
+
+bool IsNear(Pixel a, Pixel b) {
+    constexpr int Unseen = 1;
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <=
+           Unseen;
+}
+
+std::optional<Patch::Wash> WashOf(const Pixels& pixels, const Cell& cell) {
+    const Pixel top = pixels.At(cell.left, cell.top);
+    const Pixel bottom = pixels.At(cell.left, std::min(cell.bottom, pixels.height - 1));
+    const Cell rim = cell.WithRim(pixels);
+    for (int y = rim.top; y < rim.bottom; ++y) {
+        const float t =
+            Clamp01(static_cast<float>(y - cell.top) / static_cast<float>(cell.bottom - cell.top));
+        const auto mix = [t](float from, float to) {
+            return static_cast<std::uint8_t>(from + (to - from) * t + 0.5F);
+        };
+        const Pixel even{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
+                         mix(top.a, bottom.a)};
+        for (int x = rim.left; x < rim.right; ++x) {
+            if (pixels.At(x, y) != even && !IsNear(pixels.At(x, y), even)) return std::nullopt;
+        }
+    }
+    return Patch::Wash{bottom, top};
+}
+
+Rect PartOf(const Pixels& pixels, const Cell& cell) {
+    const Vec2 size{pixels.width, pixels.height};
+    return Rect::Between(Vec2{cell.left, pixels.height - cell.bottom} / size,
+                         Vec2{cell.right, pixels.height - cell.top} / size);
+}
+
+/// Nothing where the cell is clear.
+std::optional<Patch> Examine(const Pixels& pixels, const Cell& cell) {
+    const Cell rim = cell.WithRim(pixels);
+    int inAll = 255;
+    int inAny = 0;
+    for (int y = rim.top; y < rim.bottom; ++y) {
+        for (int x = rim.left; x < rim.right; ++x) {
+            inAll &= pixels.At(x, y).a;
+            inAny |= pixels.At(x, y).a;
+        }
+    }
+    if (inAny == 0) return std::nullopt;
+    return Patch{PartOf(pixels, cell), inAll == 255, WashOf(pixels, cell)};
+}
+
+bool CanJoin(const Patch& a, const Patch& b) {
+    return a.opaque == b.opaque && a.wash == b.wash && (!a.wash || a.wash->top == a.wash->bottom);
+}
+
+}  // namespace
+
+std::vector<Patch> CutIntoPatches(const Pixels& pixels) {
+    const bool cut = std::max(pixels.width, pixels.height) >= WorthCutting;
+    const int cellWidth = cut ? CellWidth : pixels.width;
+    const int cellHeight = cut ? CellHeight : pixels.height;
+
+    // Runs of like cells, column by column: a landscape changes from sky to ground but once in each.
+    std::vector<Patch> patches;
+    for (int left = 0; left < pixels.width; left += cellWidth) {
+        std::optional<Patch> above;
+        int runTop = 0;
+        for (int top = 0; top < pixels.height; top += cellHeight) {
+            const Cell cell{left, top, std::min(left + cellWidth, pixels.width),
+                            std::min(top + cellHeight, pixels.height)};
+            const auto patch = Examine(pixels, cell);
+            if (patch && above && CanJoin(*patch, *above)) {
+                patches.back().part = PartOf(pixels, {left, runTop, cell.right, cell.bottom});
+            } else if (patch) {
+                runTop = top;
+                patches.push_back(*patch);
+            }
+            above = patch;
+        }
+    }
+    // Each kind is one call.
+    std::ranges::stable_sort(
+        patches, {}, [](const Patch& patch) { return std::pair(patch.wash.has_value(), patch.opaque); });
+    return patches;
+}
+
+}  // namespace engine
