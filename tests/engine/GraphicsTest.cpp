@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/Patches.h"
 #include "engine/graphics/Renderers.h"
 #include "engine/graphics/Screen.h"
 #include "support/GameTest.h"
@@ -40,6 +41,39 @@ TEST_F(GraphicsTest, DrawsByOrderThenDepthUnderItsOwnLight) {
     EXPECT_EQ(At(picture, {104, 50}), Red);
     EXPECT_EQ(At(picture, {100, 46}), Black);
     EXPECT_EQ(Screen::Capture(3).width, 960);
+}
+
+TEST_F(GraphicsTest, WhatIsLeftOutAsHiddenNeverShowsAsAHole) {
+    // In front of a red wall: a hill, a slab that floats above it, a pillar, and a pane of glass.
+    LaunchBare(R"([{"components": {"Camera": {}}},
+        {"components": {"FillRenderer": {"color": "#ff0000", "area": [-20, -10, 40, 20], "sortingOrder": -1}}},
+        {"components": {"FillRenderer": {"color": "#00ff00", "area": [-20, -10, 20, 6.03]}}},
+        {"components": {"FillRenderer": {"color": "#00ff00", "area": [-20, -3, 20, 2]}}},
+        {"components": {"FillRenderer": {"color": "#00ff00", "area": [1, -10, 2, 15]}}},
+        {"components": {"FillRenderer": {"color": "#00000080", "area": [4, -10, 16, 10]}}}])");
+    const Pixels picture = Screen::Capture();
+    EXPECT_EQ(At(picture, {-10, -3.5}), Red);
+    EXPECT_EQ(At(picture, {-10, -2}), Green);
+    EXPECT_EQ(std::ranges::count_if(picture.data, [](Pixel pixel) { return pixel.r + pixel.g < 120; }), 0);
+}
+
+TEST(PatchesTest, OnlyWhatHasDetailKeepsItsTexture) {
+    Pixels pixels(32, 240);
+    for (int y = 120; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) pixels.At(x, y) = {static_cast<std::uint8_t>(y), 0, 0, 255};
+    }
+    pixels.At(9, 200) = Green;
+    float textured = 0;
+    float covered = 0;
+    for (const Patch& patch : CutIntoPatches(pixels)) {
+        covered += patch.part.height;
+        if (!patch.wash) textured += patch.part.height;
+        if (patch.part.Contains({0.3, 39.5 / 240})) {
+            EXPECT_TRUE(patch.opaque && !patch.wash);
+        }
+    }
+    EXPECT_NEAR(covered, 0.55, 0.05);
+    EXPECT_LT(textured, 0.2);
 }
 
 TEST_F(GraphicsTest, ASpriteStandsOnItsPivotAndATiledOneLeavesNoGap) {
