@@ -8,6 +8,7 @@
 #include "gameplay/hud/PanelPause.h"
 #include "gameplay/hud/StarMeter.h"
 #include "gameplay/input/ButtonCarController.h"
+#include "gameplay/input/InputManager.h"
 #include "gameplay/level/Markers.h"
 #include "gameplay/paths/PathPlayer.h"
 #include "gameplay/paths/SaveTrack.h"
@@ -66,6 +67,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<KeyFinger>("KeyFinger");
 
     registry.Add<ButtonCarController>("ButtonCarController");
+
+    registry.Add<InputManager>("InputManager");
+    registry.Add<ButtonRotate>("ButtonRotate");
+    registry.Add<MultitouchInput>("MultitouchInput");
 }
 
 }  // namespace gameplay

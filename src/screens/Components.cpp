@@ -1,5 +1,6 @@
 #include "screens/Components.h"
 
+#include "screens/ButtonController.h"
 #include "screens/map/Components.h"
 #include "screens/menu/MenuController.h"
 #include "screens/menu/StartAnimations.h"
@@ -9,6 +10,7 @@
 namespace screens {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
+    registry.Add<ButtonController>("ButtonController");
     registry.Add<MenuController>("MenuController");
     registry.Add<MainMenuController>("MainMenuController");
     registry.Add<MenuAnimations>("MenuAnimations");

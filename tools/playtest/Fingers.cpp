@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Gui.h"
+#include "gameplay/input/InputManager.h"
 
 namespace playtest {
 namespace {
@@ -44,7 +45,8 @@ bool IsPartOfControl(const Object& object, Vec2 pixel) {
 
 bool IsTouchedAt(const Object& object, Vec2 pixel) {
     const Graphic* front = Canvas::GraphicAt(pixel);
-    if (!front) return object.Get<Text>() != nullptr;  // a label lets touches through
+    // A label lets touches through, and so do the gaps in the UI to a button in the world.
+    if (!front) return object.Get<Text>() || object.Get<gameplay::InputBase>();
     return IsAtOrBelow(&front->Owner(), &object) || IsPartOfControl(object, pixel);
 }
 
@@ -77,18 +79,29 @@ std::optional<Vec2> Locate(const std::string& name) {
 }
 
 std::vector<Vec2> LocateAll() {
-    return Search([](const Object& object) { return object.Get<PointerHandler>() != nullptr; },
-                  IsPartOfControl);
+    return Search(
+        [](const Object& object) {
+            return object.Get<PointerHandler>() || object.Get<gameplay::InputBase>();
+        },
+        [](const Object& object, Vec2 pixel) {
+            return object.Get<PointerHandler>() ? IsPartOfControl(object, pixel) : IsTouchedAt(object, pixel);
+        });
 }
 
 Vec2 Fingers::Reach(const std::string& name) {
-    // A control that is still sliding into place could leave the finger behind, so it must be found twice at
-    // nearly the same point.
+    // A control that is still sliding into place could leave the finger behind, so it must stay at nearly
+    // the same point for a moment.
     constexpr float SteadyPixels = 1;
+    constexpr double SteadySeconds = 0.1;
     std::optional<Vec2> pixel;
+    double since = 0;
     const auto isSteady = [&] {
-        const auto before = std::exchange(pixel, Locate(name));
-        return before && pixel && Length(*pixel - *before) <= SteadyPixels;
+        const auto now = Locate(name);
+        if (now && pixel && Length(*now - *pixel) <= SteadyPixels)
+            return session.Elapsed() - since >= SteadySeconds;
+        pixel = now;
+        since = session.Elapsed();
+        return false;
     };
     session.WaitUntil(isSteady, PatienceSeconds, "\"" + name + "\" to be on screen and uncovered");
     return pixel.value_or(Vec2{0});

@@ -4,6 +4,7 @@
 #include "engine/graphics/Renderers.h"
 #include "engine/physics/Collider.h"
 #include "framework/utilities/BufferManager.h"
+#include "screens/ButtonController.h"
 
 namespace screens {
 
@@ -19,6 +20,7 @@ void ButtonLevel::InitBtn(int value) const {
     const int shown = value <= std::ssize(stars) ? value : 0;
     for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < shown);
 
+    if (auto* button = Owner().Get<ButtonController>()) button->SetEnabled(false);
     Owner().Require<engine::Collider>().SetEnabled(!locked);
     const engine::Color paint = locked ? Greyed : engine::Color::White();
     Owner().Require<engine::SpriteRenderer>().SetColor(paint);

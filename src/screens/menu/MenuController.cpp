@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
 #include "engine/device/Preferences.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Controls.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/services/PauseManager.h"
@@ -37,7 +38,7 @@ struct Flight {
 constexpr Flight InPlace{1, 0, 1};
 constexpr Flight Gone{4, -15, 0};
 
-/// Depth hides nothing in a flat world, so the button fades as it flies.
+/// It fades as it flies, so that passing the viewer is no sudden cut.
 Tween Fly(Object& button, Flight end, float delay) {
     constexpr float Seconds = 0.2F;
     const auto timed = [delay](const Tween& tween) {
@@ -93,7 +94,7 @@ void MenuController::OnButtonPlay() {
 }
 
 void MenuController::DeactiveButon(Object& button, float delay) {
-    button.Require<engine::Selectable>().interactable = false;
+    button.Require<engine::Collider>().SetEnabled(false);
     Fly(button, Gone, delay);
 }
 
@@ -105,7 +106,7 @@ void MenuController::AnimationDown(Object& button, float delay) {
 }
 
 void MenuController::onCollider(bool value) const {
-    buttonPlay->Require<engine::Selectable>().interactable = value;
+    buttonPlay->Require<engine::Collider>().SetEnabled(value);
 }
 
 void MenuController::AppearanceCharacters() const {
