@@ -30,17 +30,16 @@ protected:
             if (!placed.empty()) placed += ',';
             placed += fmt::format(R"({{"type": "props/{}", "x": {}, "y": {}}})", name, x, -y);
         }
-        WriteResource("levels/Level_0.tmj", R"({
+        WriteResource(fmt::format("levels/Level_{}.tmj", number), R"({
             "tilewidth": 1, "properties": [{"name": "world", "value": "meadow"}], "layers": [
             {"name": "ground", "objects": [{"x": 0, "y": 0, "polyline": [{"x": -20, "y": 0}, {"x": 230, "y": 0}]}]},
             {"name": "markers", "objects": [{"type": "Start", "x": 0, "y": 0}, {"type": "Finish", "x": 200, "y": 0}]},
-            {"name": "props", "objects": [)" + placed +
-                                                "]}]}");
+            {"name": "props", "objects": [)" + placed + "]}]}");
         Launch();
         Frames(2);
         ASSERT_TRUE(Until([] { return !ZUB::SceneManagement::SceneLoaderBase::IsLoadingLevel(); }));
         ZUB::BufferManager::SetVar(ZUB::Vars::SelectedTruck, truck);
-        progress::LevelConfiguration::At(0).Load();
+        progress::LevelConfiguration::At(number).Load();
         ASSERT_TRUE(Until([] { return static_cast<bool>(PlaygroundController::Instance()); }));
         Frames();
     }
@@ -58,6 +57,9 @@ protected:
 
     static PlaygroundController& Level() { return *PlaygroundController::Instance(); }
     static engine::Object& Truck() { return Level().SelectedVehicle().Owner(); }
+
+    /// Which of the game's levels it stands in for.
+    int number = 0;
 };
 
 }  // namespace gameplay

@@ -37,6 +37,7 @@ void Interface::Describe(Fields& fields) {
     fields.Required("textStartGO", textStartGO);
     fields.Required("textStart", textStart);
     fields.Required("textPoints", textPoints);
+    fields("silent", silent);
 }
 
 void Interface::ShowSignal(std::size_t step, const Action& onEnd) {
@@ -53,7 +54,7 @@ void Interface::ShowSignal(std::size_t step, const Action& onEnd) {
         textStart->text = ZUB::LocalizationManager::GetString(signal.text);
     }
     textStart->SetColor(signal.color);
-    audio::AudioController::PlaySound(signal.sound);
+    if (!silent) audio::AudioController::PlaySound(signal.sound);
     textStartGO->SetLocalScale(Vec2{0});
     Tween::Scale(*textStartGO, 1, 1).SetEase(Ease::InOutQuint).OnComplete({this, [=, this] {
                                                                                ShowSignal(step + 1, onEnd);

@@ -25,6 +25,8 @@ private:
     engine::Ref<engine::Object> textStartGO;
     engine::Ref<engine::Text> textStart;
     engine::Ref<engine::Text> textPoints;
+    /// For a scene that has a voice of its own.
+    bool silent = false;
 };
 
 /// Holds the speedometer's needle.

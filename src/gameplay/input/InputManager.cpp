@@ -75,7 +75,7 @@ void InputManager::Update() {
         if (touch.phase == TouchPhase::Began) continue;
         const auto holders = focused;
         for (auto holder = holders.rbegin(); holder != holders.rend(); ++holder) {
-            if (*holder)
+            if (*holder && (*holder)->finger == touch.finger)
                 Deliver(**holder, PhaseInWorld(touch), camera->ScreenToWorldPoint(touch.position), true);
         }
     }
@@ -83,16 +83,18 @@ void InputManager::Update() {
     Vec2 prevTouchPosition = touchPosition;
     for (const Touch& touch : touches) {
         touchPosition = camera->ScreenToWorldPoint(touch.position);
-        if (!EventSystem::IsOverUi(touch.position)) CheckTouch(touch.phase, touchPosition);
+        if (!EventSystem::IsOverUi(touch.position)) CheckTouch(touch, touchPosition);
         if (touch.phase == TouchPhase::Began) prevTouchPosition = touchPosition;
     }
     deltaPosition = touchPosition - prevTouchPosition;
 }
 
-void InputManager::CheckTouch(TouchPhase phase, Vec2 point) const {
+void InputManager::CheckTouch(const Touch& touch, Vec2 point) const {
     for (const Collider* collider : Physics::OverlapPoint(point, touchInputMask)) {
         auto* receiver = collider->Owner().Get<InputBase>();
-        if (receiver && Deliver(*receiver, phase, point, false)) return;
+        if (!receiver || receiver->IsFocused()) continue;
+        receiver->finger = touch.finger;
+        if (Deliver(*receiver, touch.phase, point, false)) return;
     }
 }
 

@@ -24,7 +24,11 @@ protected:
     bool IsInside(engine::Vec2 point) const { return Owner().Require<engine::Collider>().Contains(point); }
 
 private:
+    friend class InputManager;
+
     bool focus = false;
+    /// Whose touch it holds while it is focused.
+    int finger = 0;
 };
 
 /// Hands the first two touches to the receivers in the world. Those that lie on the UI are not the world's.
@@ -48,7 +52,7 @@ public:
 
 private:
     void Update() override;
-    void CheckTouch(engine::TouchPhase phase, engine::Vec2 point) const;
+    void CheckTouch(const engine::Touch& touch, engine::Vec2 point) const;
 
     engine::LayerMask touchInputMask;
     std::vector<engine::Ref<InputBase>> focused;

@@ -1,0 +1,73 @@
+#include "engine/physics/Physics.h"
+#include "support/GameTest.h"
+
+namespace engine {
+namespace {
+
+struct ContactCounter : Component {
+    void OnCollisionEnter(const Collision& collision) override {
+        ++began;
+        speed = collision.relativeSpeed;
+        onContact();
+    }
+    void OnCollisionExit(const Collision& /*collision*/) override { ++ended; }
+
+    int began = 0;
+    int ended = 0;
+    float speed = 0;
+    Action onContact;
+};
+
+class PhysicsTest : public GameTest {
+protected:
+    /// A ball whose underside is 1.5 above level ground of many segments.
+    ContactCounter& DropBall() {
+        LaunchBare(R"([
+            {"template": "level/Ground", "components": {"TerrainPath":
+                {"path": [[-5, 0], [100, 0]], "edge": "worlds/meadow/edge", "soil": "worlds/meadow/soil"}}},
+            {"name": "Ball", "layer": 11, "position": [0, 2], "components": {"RigidBody": {}, "CircleCollider": {}}}])");
+        return Find("Ball").Add<ContactCounter>();
+    }
+
+    static RigidBody& Ball() { return Find("Ball").Require<RigidBody>(); }
+};
+
+TEST_F(PhysicsTest, RollingOverManySegmentsIsOneContactWithTheSpeedOfTheFall) {
+    const auto& contacts = DropBall();
+    Seconds(1);
+    Ball().SetVelocity({10, 0});
+    Seconds(4);
+    EXPECT_GT(Find("Ball").Position().x, 20);
+    EXPECT_EQ(contacts.began, 1);
+    EXPECT_EQ(contacts.ended, 0);
+    EXPECT_NEAR(contacts.speed, 6, 0.3);
+
+    Find("Ball").SetPosition(Vec2{0, 9});
+    Frames(2);
+    EXPECT_EQ(contacts.ended, 1);
+}
+
+TEST_F(PhysicsTest, AContactMayDestroyWhatItTouches) {
+    DropBall().onContact = [] {
+        Find("Ground").DestroyNow();
+        Find("Ball").DestroyNow();
+    };
+    Seconds(2);
+    EXPECT_TRUE(Physics::OverlapCircle({0, 0}, 5).empty());
+}
+
+TEST_F(PhysicsTest, ObjectsMoveEvenlyBetweenSteps) {
+    frameSeconds = 1.0 / 144;
+    DropBall();
+    Ball().SetGravityScale(0);
+    Ball().SetVelocity({14.4F, 0});
+    Frames(10);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = Find("Ball").Position().x;
+        Frames();
+        EXPECT_NEAR(Find("Ball").Position().x - before, 0.1, 1e-3);
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include <nlohmann/json.hpp>
+
+#include "FlatLevelTest.h"
+#include "engine/device/Files.h"
+#include "engine/device/Preferences.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/sound/SoundSource.h"
+#include "gameplay/input/InputManager.h"
+#include "gameplay/truck/RigParts.h"
+
+namespace gameplay {
+namespace {
+
+using namespace engine;
+using ZUB::SceneManagement::SceneLoaderBase;
+
+class LevelTest : public FlatLevelTest {
+protected:
+    void CrossTheLine() {
+        Truck().SetPosition(Vec2{199, 1.3F});
+        ASSERT_TRUE(Until([] { return Level().IsSettled(); }));
+    }
+
+    nlohmann::json OnDisk() const {
+        return nlohmann::json::parse(ReadFile(options.dataFolder / "preferences.json").value());
+    }
+
+    static float Lean() { return std::remainder(Truck().Rotation(), 360.0F); }
+};
+
+TEST_F(LevelTest, AStarNeedsMoreThanItsThresholdAndAFullTankAdds101) {
+    number = 3;
+    for (const auto& [points, stars] :
+         {std::pair{408, 0}, {409, 1}, {608, 1}, {609, 2}, {808, 2}, {809, 3}}) {
+        Start({});
+        Preferences::DeleteAll();
+        Level().AddToPileAllPoints(1000);
+        Level().Points(points);
+        CrossTheLine();
+        Frames();
+        EXPECT_EQ(Level().Points(), points + 101);
+        EXPECT_EQ(OnDisk()["Level 3"], stars) << points;
+        EXPECT_EQ(ZUB::BufferManager::GetVar<int>(ZUB::Vars::SuccessfullAttempt), 1);
+    }
+}
+
+TEST_F(LevelTest, AGiftTruckIsShownOnlyInTheRunThatWinsIt) {
+    number = 6;
+    for (const bool shown : {true, false}) {
+        Start({});  // with no points to win, any finish is three stars
+        CrossTheLine();
+        EXPECT_EQ(SceneDirector::FindByName("Prize") != nullptr, shown);
+        EXPECT_EQ(OnDisk()["GreenJuke"], 1);
+    }
+}
+
+TEST_F(LevelTest, AnEmptyTankEndsTheRunOnlyAtAStandstillAndFuelRevivesIt) {
+    Start({});
+    ASSERT_TRUE(DriveTo(30));
+    Level().AddFuel(-1);
+    Seconds(1);
+    EXPECT_TRUE(SceneDirector::FindByName("Empty tank"));
+    Level().AddFuel(0.002F);
+    Frames(2);
+    EXPECT_FALSE(SceneDirector::FindByName("Empty tank"));
+
+    ASSERT_TRUE(Until([] { return Level().GetOutcome() == Outcome::Lost; }, 60));
+    EXPECT_LE(Length(Level().SelectedVehicle().Rigidbody().Velocity()), 0.05F);
+    CrossTheLine();
+    EXPECT_EQ(Level().GetOutcome(), Outcome::Lost);
+}
+
+TEST_F(LevelTest, LeavingALostRunBeforeItsJingleEndsSilencesNothing) {
+    Start({});
+    Level().GameOver();
+    Seconds(1);
+    Tap("Restart");
+    Seconds(15);
+    EXPECT_EQ(Level().GetOutcome(), Outcome::Driving);
+    EXPECT_GT(SoundListener::Loudness(), 0.005F);
+}
+
+TEST_F(LevelTest, KeysDriveAndTiltTogetherAndATruckLeftAloneLandsOnItsWheels) {
+    Start({});
+    Input::PressKey(KeyCode::Right);
+    Seconds(1);
+    EXPECT_GT(Level().SelectedVehicle().Speed(), 7);
+
+    for (const auto& [key, sign] : {std::pair{KeyCode::Up, 1.0F}, {KeyCode::Down, -1.0F}}) {
+        Truck().SetPosition(Truck().Position() + Vec3{0, 14, 0});
+        Input::PressKey(key);
+        Seconds(0.6);
+        EXPECT_GT(Lean() * sign, 30);
+        Input::ReleaseKey(key);
+        Seconds(4);
+        EXPECT_NEAR(Lean(), 0, 5);
+        EXPECT_GT(Level().SelectedVehicle().Speed(), 7);
+    }
+    EXPECT_EQ(Level().GetOutcome(), Outcome::Driving);
+}
+
+TEST_F(LevelTest, TheSpringRightsTheTruckAtMostOnceInTwoSeconds) {
+    Start({});
+    const float rest = Truck().Position().y;
+    Truck().SetRotation(10);
+    Press(KeyCode::Enter);
+    Frames();
+    EXPECT_NEAR(Truck().Position().y, rest + 1.5F, 0.3F);
+    EXPECT_NEAR(Lean(), 0, 2);
+    Seconds(1.2);
+    Press(KeyCode::Enter);
+    Frames();
+    EXPECT_NEAR(Truck().Position().y, rest, 0.3F);
+}
+
+TEST_F(LevelTest, TheBackgroundCoversTheViewWhicheverWayAndHoweverFarTheCameraSees) {
+    options.width = 840;
+    options.height = 360;
+    Start({});
+    for (const auto& [x, size] : {std::pair{180.0F, 9.0F}, {20.0F, 9.0F}, {20.0F, 30.0F}}) {
+        Truck().SetPosition(Vec2{x, 1.3F});
+        Camera::Main()->size = size;
+        Frames(3);
+        std::vector<Rect> tiles;
+        for (const auto* tile : Find("Near").GetAllInChildren<SpriteRenderer>())
+            tiles.push_back(tile->Bounds());
+        const Rect view = Camera::Main()->View();
+        for (int step = 0; step <= 200; ++step) {
+            const Vec2 point{view.x + view.width * static_cast<float>(step) / 200, tiles[0].Center().y};
+            ASSERT_TRUE(std::ranges::any_of(tiles, [=](const Rect& tile) { return tile.Contains(point); }))
+                << x << ' ' << step;
+        }
+    }
+}
+
+TEST_F(LevelTest, ALevelFileThatCannotBeUsedIsRefusedForTheFirstScene) {
+    const auto map = [](std::string_view ground, std::string_view markers) {
+        return fmt::format(
+            R"({{"tilewidth": 1, "properties": [{{"name": "world", "value": "meadow"}}], "layers": [
+            {{"name": "ground", "objects": [{}]}}, {{"name": "markers", "objects": [{}]}}]}})",
+            ground, markers);
+    };
+    const std::string ground = R"({"x": 0, "y": 0, "polyline": [{"x": 0, "y": 0}, {"x": 9, "y": 0}]})";
+    const std::string backwards = R"({"x": 0, "y": 0, "polyline": [{"x": 9, "y": 0}, {"x": 0, "y": 0}]})";
+    const std::string start = R"({"type": "Start", "x": 1, "y": 0})";
+    const std::string finish = R"({"type": "Finish", "x": 8, "y": 0})";
+    Launch();
+    Seconds(2);
+    for (const auto& [content, reason] : {std::pair{std::string("{\"layers\": "), "parse error"},
+                                          {map("", start + "," + finish), "no ground"},
+                                          {map(ground, finish), "no start"},
+                                          {map(ground, start), "no finish"},
+                                          {map(backwards, start + "," + finish), "left to right"}}) {
+        WriteResource("levels/Level_4.tmj", content);
+        progress::LevelConfiguration::At(4).Load();
+        Seconds(2);
+        EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MainMenu");
+        EXPECT_EQ(TakeErrors(reason), 1) << reason;
+    }
+    EXPECT_EQ(Logged("\"Level_4\" is refused"), 5);
+}
+
+TEST_F(LevelTest, TheRigCanBeRetunedWhileItStands) {
+    Start({});
+    const float rest = Truck().Position().y;
+    for (const auto* suspension : Truck().GetAllInChildren<Suspension2D>()) suspension->Limit(0.6F);
+    Seconds(3);
+    EXPECT_NEAR(Truck().Position().y, rest + 0.46F, 0.1F);
+
+    auto& parts = Truck().Require<Vehicle2DParts>();
+    parts.Refresh();
+    EXPECT_EQ(parts.GetWheelByName("Forward Wheel"),
+              Find("Forward_Suspension").Require<Suspension2D>().connectedWheel());
+    EXPECT_EQ(parts.GetWheelByName("Spare Wheel"), nullptr);
+
+    const auto triangle = std::make_shared<Mesh>(Mesh{std::vector<Vertex>(3), {0, 1, 2}});
+    for (Object* parent : {&Truck(), &Truck(), &Find("Service")})
+        Object::Create("Fin", parent).Add<MeshRenderer>().SetMesh(triangle);
+    const Vehicle2DModelStats stats(Level().SelectedVehicle());
+    EXPECT_EQ(stats.meshes().size(), 1U);
+    EXPECT_EQ(stats.tris(), 6U);
+}
+
+TEST_F(LevelTest, ButtonsInTheWorldFollowAFingerThatSlidesOffAndBack) {
+    WriteResource("templates/props/Pads.json",
+                  R"({"components": {"InputManager": {"touchInputMask": ["Buttons"]}}, "children": [
+        {"name": "Pedal", "layer": 5, "position": [0, 5], "components": {"BoxCollider": {"size": 2}, "ButtonController": {"type": "Gas"}}},
+        {"name": "Lever", "layer": 5, "position": [4, 5], "components": {"BoxCollider": {"size": 2}, "ButtonRotate": {"rotation": -1}}}]})");
+    Load({{"Pads", 0}});
+    Seconds(1);  // in the countdown, while the camera stands still
+    const auto pixel = [](const char* name) {
+        return Camera::Main()->WorldToScreenPoint(Find(name).Position());
+    };
+    const auto inputs = [this] {
+        Frames(2);
+        return Vec2{Level().CarController().Gasss(), Level().RotationCar()};
+    };
+
+    Input::PressFinger(1, pixel("Pedal"));
+    EXPECT_EQ(inputs(), Vec2(1, 0));
+    Input::MoveFinger(1, pixel("Lever"));
+    EXPECT_EQ(inputs(), Vec2(0, 0));
+    Input::MoveFinger(1, pixel("Pedal"));
+    EXPECT_EQ(inputs(), Vec2(1, 0));
+    Input::PressFinger(2, pixel("Lever"));
+    Frames(2);
+    EXPECT_EQ(inputs(), Vec2(1, -1));
+    Input::CancelAll();
+    EXPECT_EQ(inputs(), Vec2(0, 0));
+    EXPECT_FALSE(InputManager::Instance()->HasFocusedObjects());
+}
+
+}  // namespace
+}  // namespace gameplay
