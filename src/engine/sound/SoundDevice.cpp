@@ -13,8 +13,8 @@ namespace {
 constexpr int Channels = 2;
 constexpr float LongestDecodedWhole = 3;  // seconds
 /// A stream runs about a second ahead, which outlasts the load of a scene.
-constexpr int StreamBuffers = 6;
-constexpr int StreamBufferSamples = 8192;
+constexpr int StreamBuffers = 4;
+constexpr int StreamBufferSamples = 16384;
 
 void Fill(ALuint buffer, const Decoder& decoder, const std::vector<std::int16_t>& samples) {
     alBufferData(buffer, decoder.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
@@ -32,13 +32,10 @@ ALint Query(ALuint source, ALenum property) {
 SoundDevice::SoundDevice(bool inMemory)
     : inMemory(inMemory), device(inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
     if (!device) return;
-    constexpr std::array<ALCint, 7> MemoryFormat{ALC_FORMAT_CHANNELS_SOFT,
-                                                 ALC_STEREO_SOFT,
-                                                 ALC_FORMAT_TYPE_SOFT,
-                                                 ALC_FLOAT_SOFT,
-                                                 ALC_FREQUENCY,
-                                                 SampleRate,
-                                                 0};
+    constexpr std::array<ALCint, 9> MemoryFormat{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   SampleRate,
+        ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     context = alcCreateContext(device, inMemory ? MemoryFormat.data() : nullptr);
     alcMakeContextCurrent(context);
 }
@@ -59,7 +56,7 @@ void SoundDevice::Mix(double seconds) {
     mixed.resize(static_cast<std::size_t>(samples) * Channels);
     alcRenderSamplesSOFT(device, mixed.data(), samples);
 
-    lastSecond.push_back({samples, std::inner_product(mixed.begin(), mixed.end(), mixed.begin(), 0.0)});
+    lastSecond.push_back({samples, std::transform_reduce(mixed.begin(), mixed.end(), mixed.begin(), 0.0F)});
     lastSecondSamples += samples;
     while (lastSecondSamples - lastSecond.front().samples >= SampleRate) {
         lastSecondSamples -= lastSecond.front().samples;
@@ -125,7 +122,7 @@ bool Voice::Refill(bool loop) {
     }
     const std::size_t before = spare.size();
     while (!spare.empty()) {
-        auto samples = stream->Read(StreamBufferSamples);
+        auto samples = ahead.valid() ? ahead.get() : stream->Read(StreamBufferSamples);
         if (samples.empty() && loop) {
             stream->Seek(0);
             samples = stream->Read(StreamBufferSamples);
@@ -135,7 +132,10 @@ bool Voice::Refill(bool loop) {
         alSourceQueueBuffers(source, 1, &spare.back());
         spare.pop_back();
     }
-    return spare.size() < before;
+    const bool refilled = spare.size() < before;
+    if (refilled)
+        ahead = std::async(std::launch::async, [this] { return stream->Read(StreamBufferSamples); });
+    return refilled;
 }
 
 }  // namespace engine

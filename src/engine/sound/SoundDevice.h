@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <map>
 #include <optional>
 #include <vector>
@@ -68,6 +69,8 @@ private:
 
     ALuint source = 0;
     std::optional<Decoder> stream;
+    /// The stream's next block, decoded on another thread, which has the stream to itself until then.
+    std::future<std::vector<std::int16_t>> ahead;
     std::vector<ALuint> buffers;
     std::vector<ALuint> spare;
 };
