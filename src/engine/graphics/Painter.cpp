@@ -53,6 +53,7 @@ Painter::Painter(SDL_Renderer& renderer) : batch(std::make_unique<Batch>(rendere
 Painter::~Painter() = default;
 
 void Painter::Begin(Vec2 pixels, Color background) {
+    batch->textures.ReleaseUnused();
     screen = pixels;
     // In quarters, so that dragging the window's edge does not remake every texture at every frame.
     frameDensity = std::ceil(4 * pixels.y / ReferenceFrame.y - 0.05F) / 4;
@@ -63,10 +64,7 @@ void Painter::Begin(Vec2 pixels, Color background) {
     SDL_RenderClear(&batch->renderer);
 }
 
-void Painter::End() {
-    batch->shapes.Draw(screen);
-    batch->textures.ReleaseUnused();
-}
+void Painter::End() { batch->shapes.Draw(screen); }
 
 void Painter::SetView(const Affine& toPixels) { view = toPixels; }
 Rect Painter::Visible() const { return view.Inverse().Bounds(clips.back()); }

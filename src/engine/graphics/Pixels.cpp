@@ -92,15 +92,15 @@ Pixels Pixels::Shrunk(int newWidth, int newHeight) const {
 }
 
 void Pixels::BleedEdges() {
+    const auto bleed = [](Pixel& one, Pixel& other) {
+        if ((one.a == 0) == (other.a == 0)) return;
+        const Pixel seen = one.a == 0 ? other : one;
+        (one.a == 0 ? one : other) = {seen.r, seen.g, seen.b, 0};
+    };
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Pixel source = At(x, y);
-            if (source.a == 0) continue;
-            for (const auto& [nearX, nearY] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
-                if (nearX < 0 || nearY < 0 || nearX >= width || nearY >= height) continue;
-                if (Pixel& near = At(nearX, nearY); near.a == 0) near = {source.r, source.g, source.b, 0};
-            }
-        }
+        Pixel* row = &At(0, y);
+        for (int x = 1; x < width; ++x) bleed(row[x - 1], row[x]);
+        for (int x = 0; x < width && y > 0; ++x) bleed(row[x - width], row[x]);
     }
 }
 

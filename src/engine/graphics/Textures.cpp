@@ -1,6 +1,7 @@
 #include "engine/graphics/Textures.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,9 @@ const Texture& Textures::Of(const std::string& text, Typeface face, int size, in
 
 void Textures::ReleaseUnused() {
     const double now = Time::Real();
+    // Before a new scene makes its own, or both would be in memory at once.
+    if (const int active = SceneDirector::Active().BuildIndex(); std::exchange(scene, active) != active)
+        pictures.clear();
     if (now < nextRelease) return;
     nextRelease = now + KeepTextSeconds;
     std::erase_if(pictures,

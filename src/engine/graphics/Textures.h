@@ -31,7 +31,7 @@ public:
     const Texture& Of(const Sprite& sprite, float density, float frameDensity);
     const Texture& Of(const std::string& text, Typeface face, int size, int outline);
 
-    /// Not while a batch still refers to one.
+    /// Between frames.
     void ReleaseUnused();
 
 private:
@@ -41,6 +41,8 @@ private:
     std::map<std::pair<const std::string*, float>, Texture> pictures;
     std::map<std::tuple<std::string, Typeface, int, int>, Texture> texts;
     double nextRelease = 0;
+    /// The build index of the scene that the pictures were made for.
+    int scene = -1;
 };
 
 }  // namespace engine

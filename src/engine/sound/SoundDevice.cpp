@@ -1,6 +1,5 @@
 #include "engine/sound/SoundDevice.h"
 
-#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -32,11 +31,15 @@ ALint Query(ALuint source, ALenum property) {
 SoundDevice::SoundDevice(bool inMemory)
     : inMemory(inMemory), device(inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
     if (!device) return;
-    constexpr std::array<ALCint, 9> MemoryFormat{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   SampleRate,
-        ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
-    context = alcCreateContext(device, inMemory ? MemoryFormat.data() : nullptr);
+    // No effects are used, and every voice would keep room for them.
+    std::vector<ALCint> attributes{ALC_MAX_AUXILIARY_SENDS, 0};
+    if (inMemory) {
+        attributes.insert(attributes.end(),
+                          {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                           ALC_FREQUENCY, SampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
+    }
+    attributes.push_back(0);
+    context = alcCreateContext(device, attributes.data());
     alcMakeContextCurrent(context);
 }
 
