@@ -1,7 +1,7 @@
 #include "engine/graphics/Patches.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -38,7 +38,7 @@ std::optional<Patch::Wash> WashOf(const Pixels& pixels, const Cell& cell) {
         const float t =
             Clamp01(static_cast<float>(y - cell.top) / static_cast<float>(cell.bottom - cell.top));
         const auto mix = [t](float from, float to) {
-            return static_cast<std::uint8_t>(from + (to - from) * t + 0.5F);
+            return static_cast<std::uint8_t>(std::lrint(from + (to - from) * t));
         };
         const Pixel even{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
                          mix(top.a, bottom.a)};
