@@ -1,6 +1,7 @@
 #include "framework/ui/KeyListener.h"
 
 #include "engine/core/Application.h"
+#include "framework/hubs/AdsInterop.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/ui/WarningPanel.h"
@@ -8,6 +9,15 @@
 namespace ZUB {
 
 using namespace engine;
+
+namespace {
+
+/// Keys are not for a scene that is on its way out or lies behind an ad.
+bool IsSceneCovered() {
+    return SceneManagement::SceneLoaderBase::IsLoadingLevel() || AdsInterop::IsFullScreenShown();
+}
+
+}  // namespace
 
 void KeyListener::AddKey(KeyCode key, const Delegate<KeyCode>& on_pressed) {
     auto& keys = CheckAgent().keys_to_check;
@@ -18,8 +28,7 @@ void KeyListener::AddKey(KeyCode key, const Delegate<KeyCode>& on_pressed) {
 void KeyListener::Update() {
     for (std::size_t i = 0; i < keys_to_check.size(); ++i) {
         const KeyCode key = keys_to_check[i];
-        if (Input::WentDown(key) && !SceneManagement::SceneLoaderBase::IsLoadingLevel())
-            on_key_pressed.Invoke(key);
+        if (Input::WentDown(key) && !IsSceneCovered()) on_key_pressed.Invoke(key);
     }
 }
 
