@@ -1,6 +1,6 @@
 # Shared by the scripts that work the real game with the mouse: each runs on a display of its own.
 if [ -z "${IN_OWN_DISPLAY:-}" ]; then
-    IN_OWN_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' "$0" "$@"
+    IN_OWN_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24 -noreset' "$0" "$@"
 fi
 source "$(dirname "$0")/common.sh"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
