@@ -87,7 +87,7 @@ TEST_F(TimingTest, LoopsRepeatReturnOrAddUp) {
 
 TEST_F(TimingTest, ASequencePlaysItsPartsInTurnAndPausesAsOne) {
     Tween::Sequence(*host)
-        .Append(Tween::LocalMoveX(*object, 4, 4).SetSpeedBased())
+        .Append(Tween::LocalMoveX(*object, 4, 1))
         .AppendInterval(1)
         .AppendCallback([&] { trace += std::to_string(static_cast<int>(X())); })
         .Append(Tween::LocalMoveX(*object, 0, 1))

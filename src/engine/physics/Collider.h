@@ -77,7 +77,6 @@ private:
 class CircleCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
-    float Radius() const { return radius; }
     void SetRadius(float value);
 
 private:

@@ -158,8 +158,4 @@ Object* SceneDirector::FindByName(std::string_view name) {
     return FindActive([=](const Object& object) { return object.name == name; });
 }
 
-Object* SceneDirector::FindByTag(std::string_view tag) {
-    return FindActive([=](const Object& object) { return object.HasTag(tag); });
-}
-
 }  // namespace engine

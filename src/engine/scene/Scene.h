@@ -63,10 +63,8 @@ public:
 
     /// The top objects of every loaded scene, and those kept across scenes.
     static std::vector<Object*> AllRoots();
-    /// The first active object of that name or tag, or component of that type on one. These search
-    /// everything.
+    /// The first active object of that name, or component of that type on one. These search everything.
     static Object* FindByName(std::string_view name);
-    static Object* FindByTag(std::string_view tag);
 
     template <class T>
     static T* FindComponent() {

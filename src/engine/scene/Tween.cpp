@@ -17,7 +17,7 @@ struct TweenState {
     };
 
     Ref<Tracked> owner;
-    std::function<float()> begin;
+    std::function<void()> begin;
     std::function<void(float)> apply;
     std::vector<Part> parts;
     Action onComplete;
@@ -130,7 +130,7 @@ Tween MoveProperty(Object& object, T end, float duration, T (Object::*get)() con
 
 }  // namespace
 
-Tween Tween::Custom(Tracked& owner, float duration, std::function<float()> begin,
+Tween Tween::Custom(Tracked& owner, float duration, std::function<void()> begin,
                     std::function<void(float)> apply) {
     const auto state = std::make_shared<TweenState>();
     state->owner = owner;
@@ -215,12 +215,6 @@ Tween Tween::SetLoops(int loops, LoopType type) const {
     });
 }
 
-Tween Tween::SetSpeedBased() const {
-    return Change([](TweenState& tween) {
-        if (tween.begin && tween.duration > 0) tween.duration = tween.begin() / tween.duration;
-    });
-}
-
 Tween Tween::SetTimeScale(float scale) const {
     return Change([=](TweenState& tween) { tween.timeScale = scale; });
 }
@@ -252,12 +246,6 @@ void Tween::Restart() const {
     state->paused = false;
     state->Rewind();
     if (state->begun) state->Show(0);
-}
-
-void Tween::Goto(float seconds) const {
-    if (!IsActive()) return;
-    state->elapsed = state->delay + seconds;
-    state->Show(seconds);
 }
 
 void Tween::Kill() const {

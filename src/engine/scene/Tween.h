@@ -28,7 +28,7 @@ public:
     static Tween To(Tracked& owner, Get get, Set set, T end, float duration) {
         const auto start = std::make_shared<T>();
         return Custom(
-            owner, duration, [=] { return Length(end - (*start = get())); },
+            owner, duration, [=] { *start = get(); },
             [=](float fraction) { set(fraction == 1 ? end : Lerp(*start, end, fraction)); });
     }
 
@@ -67,8 +67,6 @@ public:
     Tween SetDelay(float seconds) const;
     /// Each way of a yoyo counts as one.
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
-    /// Takes the duration as units per second, measured from the present value.
-    Tween SetSpeedBased() const;
     Tween SetTimeScale(float scale) const;
     Tween RealTime() const;
     Tween OnComplete(Action call) const;
@@ -83,8 +81,6 @@ public:
     void Pause() const;
     /// From the start, delay included.
     void Restart() const;
-    /// Shows that moment at once, and completes nothing.
-    void Goto(float seconds) const;
     /// Stops it where it is, without completing it.
     void Kill() const;
 
@@ -98,8 +94,8 @@ public:
 private:
     explicit Tween(std::shared_ptr<TweenState> state) : state(std::move(state)) {}
 
-    /// `begin` takes the start value and returns the distance to go; `apply` shows an eased fraction of it.
-    static Tween Custom(Tracked& owner, float duration, std::function<float()> begin,
+    /// `begin` takes the start value; `apply` shows an eased fraction of the way.
+    static Tween Custom(Tracked& owner, float duration, std::function<void()> begin,
                         std::function<void(float)> apply);
 
     template <class F>
