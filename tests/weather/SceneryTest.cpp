@@ -93,5 +93,24 @@ TEST_F(SceneryTest, CloudsKeepUpWithTheCameraInTheLatestColour) {
     }
 }
 
+TEST_F(SceneryTest, ACutToAnotherPlaceFindsCloudsInView) {
+    Find("Camera").SetPosition(engine::Vec2{100, 20});
+    Frames();
+    const engine::Rect view = engine::Camera::Current()->View();
+    EXPECT_TRUE(std::ranges::any_of(Find("Clouds").Children(),
+                                    [&](const Object* cloud) { return view.Contains(cloud->Position()); }));
+}
+
+TEST_F(SceneryTest, BoltsStrikeInViewAfterAZoom) {
+    Quit();
+    LaunchBare(R"([{"name": "Camera", "components": {"Camera": {"size": 15}}}, {"template": "Sky"}])");
+    engine::Camera::Current()->size = 9;
+    Frames();
+    for (int strike = 0; strike < 30; ++strike) {
+        InView("Thunder").Require<ThunderController>().InitThunder(0);
+        ASSERT_TRUE(engine::Camera::Current()->View().Contains(InView("Thunder/Bolt A").Position()));
+    }
+}
+
 }  // namespace
 }  // namespace WeatherPlugin

@@ -46,14 +46,23 @@ Object& CloudsControler::CreateCloudObject(const engine::Template& obj, bool def
 
 void CloudsControler::Init() {
     ScreenHalfWidth = Cam->size * engine::Camera::Aspect();
-    LateUpdate();
-    RepositionCloud(AllClouds);
+    lastCameraX = Cam->Owner().Position().x;
+    Scatter();
     SetCloudSpeed(AllClouds);
     EnvironmentBase::Init();
 }
 
+void CloudsControler::Scatter() {
+    LateUpdate();  // first, or the container would carry the clouds to the camera's height a second time
+    RepositionCloud(AllClouds);
+}
+
 void CloudsControler::Update() {
-    const float LeftBound = Cam->Owner().Position().x - ScreenHalfWidth - margin;
+    const float cameraX = Cam->Owner().Position().x;
+    // After a cut, such as to a level's start, the clouds left behind would all come back in one clump.
+    if (std::abs(cameraX - std::exchange(lastCameraX, cameraX)) > margin + offset) Scatter();
+
+    const float LeftBound = cameraX - ScreenHalfWidth - margin;
     for (int i = 0; i < CloudsCount; ++i) {
         const Cloud& cloud = Chosen(i).front();
         Object& object = cloud.renderer->Owner();

@@ -40,6 +40,7 @@ private:
     void OnWeatherChaged(const WeatherConditions& cond) override { SetCloudsParams(cond, UsualTime); }
     void Update() override;
     void LateUpdate() override;
+    void Scatter();
     std::span<Cloud> Chosen(int index);
 
     int CloudsCount = 8;
@@ -57,6 +58,7 @@ private:
     std::vector<engine::Template> CloudTemplates;
 
     float ScreenHalfWidth = 0;
+    float lastCameraX = 0;
     engine::Vec2 CloudsScale{1, 1};
     engine::Color CloudsColor = engine::Color::Clear();
     std::vector<Cloud> clouds;

@@ -23,7 +23,6 @@ void ThunderController::Describe(engine::Fields& fields) {
 void ThunderController::Awake() {
     animator = Owner().Require<engine::Animator>();
     if (!Cam) Cam = engine::Camera::Current();
-    screen_half_width = Cam->size * engine::Camera::Aspect() - padding;
 }
 
 void ThunderController::ActivateThunder(float chance) {
@@ -44,6 +43,9 @@ void ThunderController::ShowThunder() {
 }
 
 void ThunderController::InitThunder(std::size_t index) {
+    // In this object's units and as of now: the camera zooms, and the sky is scaled along with it.
+    const float scale = engine::Length(Owner().LocalToWorld().x);
+    const float screen_half_width = Cam->size * engine::Camera::Aspect() / scale - padding;
     engine::ParticleSystem& bolt = *Thunderbolts.at(index);
     bolt.Owner().SetLocalPosition(engine::Vec3{Random::Range(-screen_half_width, screen_half_width), 0, 0});
     bolt.Play();

@@ -31,8 +31,7 @@ private:
     std::vector<engine::Ref<engine::ParticleSystem>> Thunderbolts;
     /// The scene's own, unless data names one.
     engine::Ref<engine::Camera> Cam;
-    float screen_half_width = 0;
-    /// World units kept clear at each side of the view.
+    /// Units kept clear at each side of the view.
     float padding = 2;
     float ThunderIntencityIncrease = 0.2F;
     float ThunderChance = 0;
