@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "FlatLevelTest.h"
@@ -6,6 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/sound/SoundSource.h"
+#include "gameplay/hud/StarMeter.h"
 #include "gameplay/input/InputManager.h"
 #include "gameplay/truck/RigParts.h"
 
@@ -209,6 +211,53 @@ TEST_F(LevelTest, ButtonsInTheWorldFollowAFingerThatSlidesOffAndBack) {
     Input::CancelAll();
     EXPECT_EQ(inputs(), Vec2(0, 0));
     EXPECT_FALSE(InputManager::Instance()->HasFocusedObjects());
+}
+
+TEST_F(LevelTest, TheNearestObjectUnderATouchIsToldOfItAndOfItsLeaving) {
+    struct Listener : Component, TouchListener {
+        void OnTouchMessage(std::string_view message, Vec2 /*point*/) override {
+            if (heard.empty() || heard.back() != message) heard.emplace_back(message);
+        }
+        std::vector<std::string> heard;
+    };
+    WriteResource("templates/props/Pads.json",
+                  R"({"components": {"MultitouchInput": {"touchInputMask": ["Buttons"]}}, "children": [
+        {"name": "Wide pad", "layer": 5, "position": [0, 5, 1], "components": {"BoxCollider": {"size": 8}}},
+        {"name": "Small pad", "layer": 5, "position": [0, 5, 0], "components": {"BoxCollider": {"size": 2}}}]})");
+    Load({{"Pads", 0}});
+    const auto& wide = Find("Wide pad").Add<Listener>();
+    const auto& small = Find("Small pad").Add<Listener>();
+
+    Input::PressFinger(1, Camera::Main()->WorldToScreenPoint(Vec2{0, 5}));
+    Frames(2);
+    Input::MoveFinger(1, Camera::Main()->WorldToScreenPoint(Vec2{3, 5}));
+    Frames(2);
+    Input::LiftFinger(1);
+    Frames(2);
+    EXPECT_THAT(small.heard, testing::ElementsAre("onTouchDown", "onTouchStay", "onTouchExit"));
+    EXPECT_THAT(wide.heard, testing::ElementsAre("onTouchStay", "onTouchUp"));
+}
+
+TEST_F(LevelTest, ForksFollowTheirSuspensionAndAMarkerItsBar) {
+    WriteResource("templates/props/Followers.json", R"({"components": {
+        "BikeFork": {"fork": "Front fork", "suspension": "Hub"},
+        "BikeBackFork": {"fork": "Back fork", "suspension": "Hub"},
+        "ProgressPanelWithEffect": {"_progressImage": "Bar", "_effectTransform": "Marker",
+                                    "_startEffectPosition": "Back fork", "_targetEffectPosition": "Hub"}},
+        "children": [{"name": "Hub", "position": [4, 0]}, {"name": "Front fork", "position": [3, 2]}, {"name": "Back fork"},
+                     {"name": "Bar", "components": {"Image": {}}}, {"name": "Marker"}]})");
+    Load({{"Followers", 0}});
+    Frames();
+    Find("Hub").SetLocalPosition(Vec2{4, 4});
+    Frames();
+    EXPECT_EQ(Vec2(Find("Front fork").LocalPosition()), Vec2(3, 6));
+    EXPECT_NEAR(Find("Back fork").Rotation(), 45, 1e-3);
+
+    auto& panel = *SceneDirector::FindComponent<ProgressPanelWithEffect>();
+    for (const auto& [fill, x] : {std::pair{0.25F, 1.0F}, {2.0F, 4.0F}}) {
+        panel.SetFillAmount(fill);
+        EXPECT_EQ(Vec2(Find("Marker").LocalPosition()), Vec2(x, 0));
+    }
 }
 
 }  // namespace
