@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,10 @@ struct LevelProfile {
     static constexpr std::string_view MedalProperty = "medal";
     static constexpr std::array<Award, 3> Awards{
         {{"star_1", "bronze"}, {"star_2", "silver"}, {"star_3", "gold"}}};
+
+    static std::span<const Award> AwardsFor(int stars) {
+        return std::span(Awards).first(std::clamp<std::ptrdiff_t>(stars, 0, std::ssize(Awards)));
+    }
 
     static bool IsCompleted(std::string_view level);
     static void SetCompleted(std::string_view level, bool completed);

@@ -7,9 +7,7 @@ namespace progress {
 
 void LevelTesterOption::LevelCompleted(int countStars) {
     MarkLevelCompleted();
-    for (const auto& award : LevelProfile::Awards) {
-        if (countStars <= 0) break;
-        --countStars;
+    for (const auto& award : LevelProfile::AwardsFor(countStars)) {
         EarnStar(award.star);
         EarnMedal(award.medal);
     }

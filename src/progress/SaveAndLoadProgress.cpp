@@ -49,11 +49,9 @@ void SaveAndLoadProgress::SynchronizationWithTheOldVersion() {
     for (int level = 0; level < OldLevelCount; ++level) {
         const std::string key = "Btn" + std::to_string(level);
         if (!Preferences::Has(key)) return;
-        int stars = Preferences::GetInt(key);
+        const int stars = Preferences::GetInt(key);
         if (stars >= 0) MarkLevelCompleted(level);
-        for (const auto& award : LevelProfile::Awards) {
-            if (stars <= 0) break;
-            --stars;
+        for (const auto& award : LevelProfile::AwardsFor(stars)) {
             EarnStar(level, award.star);
             EarnMedal(level, award.medal);
         }
