@@ -4,6 +4,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Graphics.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/scenes/ServiceFade.h"
 #include "navigation/SceneLoader.h"
 #include "progress/LevelProfile.h"
 #include "screens/menu/MenuController.h"
@@ -67,6 +68,23 @@ TEST_F(ShowsTest, PlayLeadsToTheStoryOnceAndThenToTheGarage) {
     Open(Scenes::MainMenu);
     Tap("Play");
     EXPECT_TRUE(Reaches(Scenes::Garage));
+}
+
+TEST_F(ShowsTest, ASkipButtonActsOnlyOnceItBeginsToShow) {
+    for (const auto& [show, next] :
+         {std::pair{Scenes::CatScene, Scenes::Garage}, std::pair{Scenes::Tutorial, Scenes::Levels}}) {
+        Open(show);
+        ASSERT_TRUE(Until([] { return !ZUB::ServiceFade::IsShown(); }));
+        Tap("Skip");
+        Seconds(1);
+        EXPECT_EQ(SceneLoader::GetCurrentScene(), show);
+        EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+        EXPECT_FALSE(AudioController::IsSoundPlaying("Button - Click", StreamGroup::FX));
+        Seconds(3.5);  // the button has begun to show
+        Tap("Skip");
+        EXPECT_TRUE(Reaches(next));
+        Quit();
+    }
 }
 
 TEST_F(ShowsTest, EscapeJustBeforeAShowEndsStillLeadsBack) {

@@ -5,7 +5,7 @@
 
 namespace screens {
 
-/// Lets a show's skip button appear once the show has had a few seconds to catch the eye.
+/// Lets a show's skip button appear, and take touches, once the show has had a few seconds to catch the eye.
 void RevealSkipButton(engine::Colored& image);
 
 /// Goes on to the next scene, unless the player is already leaving by Skip or Escape.
