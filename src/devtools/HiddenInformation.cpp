@@ -76,4 +76,13 @@ void HiddenInformation::ShowWindow(const std::string& backToSceneName) {
     Reveal(std::nullopt);
 }
 
+void HiddenInformation::ReturnToScene(const std::string& backToSceneName) {
+    constexpr float BannerDelay = 1;
+    ZUB::ADS::AdsManager::ResetLastInterstitialTime();
+    SceneDirector::Load(backToSceneName);
+    ZUB::DelayedCallHandler::Invoke(&ZUB::ADS::AdsManager::RefreshSmallBannerForCurrentScene, BannerDelay,
+                                    /*realtime=*/false,
+                                    /*undestroyable=*/true);
+}
+
 }  // namespace devtools

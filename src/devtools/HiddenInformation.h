@@ -20,6 +20,8 @@ public:
     /// Leaves the active scene for an empty one, and asks for the access code there.
     static void ShowAccessWindow();
     static void ShowWindow(const std::string& backToSceneName);
+    /// Loads the scene that was left; a second later its banner rule applies again.
+    static void ReturnToScene(const std::string& backToSceneName);
 
     void Describe(engine::Fields& fields) override { fields("active", active); }
     void OnPointerClick(const engine::PointerEvent& /*event*/) override { CountClick(); }

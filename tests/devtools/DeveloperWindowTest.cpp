@@ -103,6 +103,8 @@ TEST_F(DeveloperWindowTest, OnlySixQuickClicksAndTheRightCodeOpenIt) {
     Frames(2);
     EXPECT_EQ(SceneName(), "MainMenu");
     EXPECT_GT(AdsManager::GetInterDelayLeft(), ZUB::ADS::AdsSettings::GetInterstitialInterval() - 1);
+    Seconds(2);
+    EXPECT_TRUE(AdsManager::GetBannerVisible());
 
     ClickVersion(6);
     Seconds(1);

@@ -1,7 +1,7 @@
 #include "devtools/window/AccessWindow.h"
 
 #include "ads/AdsManager.h"
-#include "engine/scene/Scene.h"
+#include "ads/banner/BannerLifecycle.h"
 
 namespace devtools {
 
@@ -34,8 +34,10 @@ void HiddenInformation::AccessWindow::CheckValidPassword(const std::string& cont
 }
 
 void HiddenInformation::AccessWindow::LoadFirstScene() {
-    ZUB::ADS::AdsManager::ResetLastInterstitialTime();
-    SceneDirector::Load(succsesArg);
+    // The banner was held back for this window only; the scene's own rule comes back as after "Close".
+    ZUB::ADS::AdsManager::smallBannerLifecycle().OverrideSettings(std::nullopt, ZUB::AdPosition::Undefined,
+                                                                  {});
+    ReturnToScene(succsesArg);
 }
 
 }  // namespace devtools

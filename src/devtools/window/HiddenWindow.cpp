@@ -51,18 +51,13 @@ HiddenWindow::HiddenWindow(std::string backToSceneName)
 HiddenWindow::~HiddenWindow() = default;
 
 void HiddenWindow::CloseWindow() {
-    constexpr float BannerDelay = 1;
     building.Stop();
     StopFollowingStatus();
     StopWaitingForAd();
     AdsInterop::OnAdsEnabled().Remove({this, &HiddenWindow::SetEnableADSIndicator});
     AdsInterop::OnShowBannerAd().Remove({this, &HiddenWindow::AdsInterop_OnShowBannerAd});
     AdsInterop::OnHideBannerAd().Remove({this, &HiddenWindow::RefreshBannerPlace});
-    AdsManager::ResetLastInterstitialTime();
-    SceneDirector::Load(backToSceneName);
-    DelayedCallHandler::Invoke(&AdsManager::RefreshSmallBannerForCurrentScene, BannerDelay,
-                               /*realtime=*/false,
-                               /*undestroyable=*/true);
+    ReturnToScene(backToSceneName);
 }
 
 void HiddenWindow::ToggleTestHelper(ChangeToggle& /*toggle*/, bool on) {
