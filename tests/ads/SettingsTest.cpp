@@ -90,6 +90,21 @@ TEST_F(RemoteOrderTest, ABadOneLeavesTheBuiltInOrderUntilTheRetry) {
     EXPECT_TRUE(AdsManager::IsInterstitialReady());
 }
 
+TEST_F(RemoteOrderTest, AnOrderThatComesLateStillBringsTheMenusBanner) {
+    // A failure falls back to the built-in order; it is asked again at the next launch.
+    for (const int status : {500, 200}) {
+        server.Answer(Path, GoodOrder, status, 3s);
+        options.platform = Platform::IOS;
+        Launch();
+        ASSERT_TRUE(Arrives("MainMenu"));
+        EXPECT_FALSE(AdsManager::IsAdsProcessing(AdType::Small)) << "the order was not late";
+        EXPECT_TRUE(Until(&AdsManager::GetBannerVisible, 10)) << status;
+        EXPECT_EQ(TakeErrors("|Core:500") + TakeErrors("downloaded empty data"), status == 200 ? 0 : 2);
+        Quit();
+    }
+    EXPECT_EQ(server.Requests().size(), 2);
+}
+
 TEST_F(RemoteOrderTest, OnlyIOSAsksForOne) {
     for (const Platform platform : {Platform::Desktop, Platform::Editor, Platform::Android})
         LaunchOn(platform);

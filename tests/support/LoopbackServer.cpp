@@ -44,6 +44,7 @@ struct LoopbackServer::State {
         std::string body;
         int status = 404;
         bool silent = false;
+        std::chrono::milliseconds delay{};
     };
 
     State(const std::string& scheme, std::unique_ptr<httplib::Server> listener)
@@ -62,6 +63,8 @@ struct LoopbackServer::State {
                             {request.headers.begin(), request.headers.end()}});
         const Reply reply = replies[request.path];
         if (reply.silent) closing.wait(lock, [this] { return closed; });
+        if (reply.delay > std::chrono::milliseconds{})
+            closing.wait_for(lock, reply.delay, [this] { return closed; });
         response.status = reply.status;
         response.set_content(reply.body, "text/plain");
     }
@@ -95,9 +98,10 @@ LoopbackServer::~LoopbackServer() {
 
 std::string LoopbackServer::Url() const { return state->url; }
 
-void LoopbackServer::Answer(const std::string& path, std::string body, int status) {
+void LoopbackServer::Answer(const std::string& path, std::string body, int status,
+                            std::chrono::milliseconds delay) {
     const std::scoped_lock lock(state->mutex);
-    state->replies[path] = {std::move(body), status};
+    state->replies[path] = {std::move(body), status, false, delay};
 }
 
 void LoopbackServer::NeverAnswer(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,8 +25,9 @@ public:
     /// Scheme and host, such as "http://127.0.0.1:40123".
     std::string Url() const;
 
-    /// From now on. A path that was never mentioned gets 404.
-    void Answer(const std::string& path, std::string body, int status = 200);
+    /// From now on, after `delay` of true time. A path that was never mentioned gets 404.
+    void Answer(const std::string& path, std::string body, int status = 200,
+                std::chrono::milliseconds delay = {});
     /// Takes the request and says nothing until the server goes.
     void NeverAnswer(const std::string& path);
 

@@ -30,13 +30,21 @@ bool InEditor() { return Device::GetPlatform() == engine::Platform::Editor; }
 
 void BaseBannerLifecycle::Link() {
     ServiceFade::AddReceiver(*this);
+    AdsInterop::OnAdsEnabled().Add({this, &BaseBannerLifecycle::OnAdTypeEnabled});
     Log("with system linked");
     if (InEditor()) NextFrameCall::Add({this, &BaseBannerLifecycle::RefreshForCurrentScene});
 }
 
 void BaseBannerLifecycle::Unlink() {
     ServiceFade::RemoveReceiver(*this);
+    AdsInterop::OnAdsEnabled().Remove({this, &BaseBannerLifecycle::OnAdTypeEnabled});
     if (should_visible) Hide();
+}
+
+void BaseBannerLifecycle::OnAdTypeEnabled(AdType type, bool enabled) {
+    // The ads settings may come after the fade has opened, which found the banner off and left it so.
+    // While the fade covers the screen, its opening applies the rule.
+    if (type == AdType::Small && enabled && !ServiceFade::IsShown()) RefreshForCurrentScene();
 }
 
 void BaseBannerLifecycle::OverrideSettings(std::optional<bool> visible, AdPosition pos, AdSize ad_size) {

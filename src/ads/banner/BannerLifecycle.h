@@ -54,6 +54,7 @@ protected:
     AdSize size;
 
 private:
+    void OnAdTypeEnabled(AdType type, bool enabled);
     void Log(const std::string& message) const;
 
     std::optional<bool> allow_next_show;
