@@ -1,6 +1,7 @@
 #include "progress/LevelConfiguration.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/core.h>
@@ -21,13 +22,15 @@ void LevelConfiguration::Level::Load() const {
     if (navigation::SceneLoader::IsLoadingLevel())
         return engine::Log::Warning("The level is already loading");
 
+    std::string sceneName = name;
+    std::ranges::replace(sceneName, ' ', '_');
+    const auto scene = engine::ParseEnum<navigation::Scenes>(sceneName);
+    if (!scene) throw std::invalid_argument(fmt::format("The level \"{}\" has no scene", name));
+
     CurrentLevel& current = CurrentLevel::Get();
     current.lastPlayedName = std::exchange(current.name, name);
     current.arguments = arguments;
-
-    std::string scene = name;
-    std::ranges::replace(scene, ' ', '_');
-    navigation::SceneLoader::SwitchToScene(engine::ParseEnum<navigation::Scenes>(scene).value());
+    navigation::SceneLoader::SwitchToScene(*scene);
 }
 
 std::string LevelConfiguration::NameOf(int index) { return fmt::format("{}{}", LevelPrefix, index); }

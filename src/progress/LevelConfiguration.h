@@ -11,6 +11,7 @@ struct LevelConfiguration {
     /// An entry: a level, or the map. Its scene is its name with underscores for blanks.
     struct Level {
         /// Makes it the current entry and switches to its scene, unless a scene change is under way.
+        /// Throws `std::invalid_argument`, and changes nothing, when no scene bears its name.
         void Load() const;
 
         std::string name;

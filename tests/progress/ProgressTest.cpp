@@ -84,6 +84,13 @@ TEST_F(Progress, ARefusedLoadLeavesTheCurrentLevelAlone) {
     LevelConfiguration::LoadByName("Level 50");
     EXPECT_EQ(TakeErrors("Level 50"), 1);
     EXPECT_EQ(CurrentLevel::Get().arguments, "7");
+
+    for (const char* name : {"Level 50", "Garage 2", ""}) {
+        EXPECT_THROW(LevelConfiguration::Level({name, "50"}).Load(), std::invalid_argument) << name;
+        EXPECT_EQ(CurrentLevel::Get().name, "Level 7");
+        EXPECT_EQ(CurrentLevel::Get().lastPlayedName, "");
+        EXPECT_EQ(CurrentLevel::Get().arguments, "7");
+    }
 }
 
 TEST_F(Progress, OlderProgressIsTakenOverUpToTheFirstGap) {
