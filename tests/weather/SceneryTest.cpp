@@ -75,6 +75,25 @@ TEST_F(SceneryTest, ThunderFlashesAndLeavesTheLightAsItWas) {
     EXPECT_FLOAT_EQ(Intensity("Sunlight"), Gloom);
 }
 
+using LoneThunderTest = GameTest;
+
+TEST_F(LoneThunderTest, StrikesWithWhatBoltsItHasAndWithoutACamera) {
+    for (const char* bolts : {R"([])", R"(["Bolt"])"}) {
+        LaunchBare(
+            std::string(
+                R"([{"name": "Thunder", "components": {"Animator": {}, "ThunderController": {"Thunderbolts": )") +
+            bolts +
+            R"(}}, "children": [{"name": "Bolt", "components": {"ParticleSystem": {"sprites": ["sky/bolt-a"], "burst": 1, "life": 5}}}]}])");
+        auto& thunder = Find("Thunder").Require<ThunderController>();
+        thunder.ActivateThunder(1);
+        for (int strike = 0; strike < 20; ++strike) EXPECT_NO_THROW(thunder.SpawnThunder()) << bolts;
+        Frames();
+        EXPECT_EQ(Find("Bolt").Require<engine::ParticleSystem>().Count() > 0, bolts[1] != ']') << bolts;
+        EXPECT_EQ(Find("Bolt").LocalPosition(), engine::Vec3(0)) << "no view to spread over";
+        Quit();
+    }
+}
+
 TEST_F(SceneryTest, CloudsKeepUpWithTheCameraInTheLatestColour) {
     Show(Rain, 12);
     Object& camera = Find("Camera");

@@ -37,16 +37,24 @@ void ThunderController::SpawnThunder() {
 }
 
 void ThunderController::ShowThunder() {
-    const auto first = static_cast<std::size_t>(Random::Range(0, static_cast<int>(Thunderbolts.size())));
+    // A sky may have a single bolt, or none: the flash of the light is the strike then.
+    const int count = static_cast<int>(Thunderbolts.size());
+    if (count == 0) return;
+    const auto first = static_cast<std::size_t>(Random::Range(0, count));
     InitThunder(first);
-    if (Random::Value() < ThunderChance / 2) InitThunder((first + 1) % 2);
+    if (Random::Value() < ThunderChance / 2 && count > 1) InitThunder((first + 1) % 2);
 }
 
 void ThunderController::InitThunder(std::size_t index) {
-    // In this object's units and as of now: the camera zooms, and the sky is scaled along with it.
-    const float scale = engine::Length(Owner().LocalToWorld().x);
-    const float screen_half_width = Cam->size * engine::Camera::Aspect() / scale - padding;
-    engine::ParticleSystem& bolt = *Thunderbolts.at(index);
+    if (index >= Thunderbolts.size() || !Thunderbolts[index]) return;
+    if (!Cam) Cam = engine::Camera::Current();
+    float screen_half_width = 0;  // without a camera, above the middle of the sky
+    if (Cam) {
+        // In this object's units and as of now: the camera zooms, and the sky is scaled along with it.
+        const float scale = engine::Length(Owner().LocalToWorld().x);
+        screen_half_width = Cam->size * engine::Camera::Aspect() / scale - padding;
+    }
+    engine::ParticleSystem& bolt = *Thunderbolts[index];
     bolt.Owner().SetLocalPosition(engine::Vec3{Random::Range(-screen_half_width, screen_half_width), 0, 0});
     bolt.Play();
 }
