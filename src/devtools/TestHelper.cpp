@@ -66,10 +66,19 @@ void TestHelper::HandleLog(LogLevel type, std::string_view message) {
     constexpr std::size_t TraceLines = 3;
     if (type != LogLevel::Error) return;
     ++errorsCount;
-    auto lines = Split(message, '\n');
-    std::erase(lines, "");
-    for (std::size_t i = 0; i < lines.size() && i <= TraceLines; ++i) {
-        errorsList += fmt::format("{}{}\n", i == 0 ? "-- " : " > ", lines[i]);
+    const auto lines = Split(message, '\n');
+    const auto isTrace = [](std::string_view line) {
+        return line.empty() || line.starts_with(' ') || line.starts_with('\t');
+    };
+    auto trace = lines.end();
+    while (trace - lines.begin() > 1 && isTrace(*(trace - 1))) --trace;
+    const std::size_t textLength = trace == lines.end() ? message.size() : trace->data() - message.data() - 1;
+    errorsList += fmt::format("-- {}\n", message.substr(0, textLength));
+    std::size_t shown = 0;
+    for (; trace != lines.end() && shown < TraceLines; ++trace) {
+        if (Trim(*trace).empty()) continue;
+        errorsList += fmt::format(" > {}\n", Trim(*trace));
+        ++shown;
     }
     errorsList += '\n';
 }

@@ -25,7 +25,8 @@ private:
     void LateUpdate() override;
     void OnGui() override;
 
-    /// The lines of a message after its first are taken for its trace.
+    /// The whole message is kept. The indented lines that end it stand for its trace, of which three are
+    /// kept.
     void HandleLog(engine::LogLevel type, std::string_view message);
     void AdsManager_OnInterstitialShown() { ++interShownCount; }
 

@@ -264,10 +264,13 @@ TEST_F(DeveloperWindowTest, TheOverlayOutlivesTheWindowSlowsTimeAndListsErrors) 
 
     Log::Warning("No matter");
     Log::Error("Provoked\none\n\ntwo\nthree\nfour");
-    TakeErrors("Provoked");
+    Log::Error("Traced\nsecond line\n  at one\n\tat two\n\n  at three\n  at four");
+    EXPECT_EQ(TakeErrors("Provoked") + TakeErrors("Traced"), 2);
     Frames();
-    EXPECT_EQ(overlay.Errors(), "-- Provoked\n > one\n > two\n > three\n\n");
-    Click("ERRORS: 1");
+    EXPECT_EQ(overlay.Errors(),
+              "-- Provoked\none\n\ntwo\nthree\nfour\n\n"
+              "-- Traced\nsecond line\n > at one\n > at two\n > at three\n\n");
+    Click("ERRORS: 2");
     Frames();
     EXPECT_FALSE(EventSystem::Current()->IsEnabled());
     Tap("Play");
