@@ -217,6 +217,25 @@ TEST_F(AdsTest, TheBlockerCoversTheBannerAndNothingElse) {
     EXPECT_FALSE(blocked(corner));
 }
 
+TEST_F(AdsTest, TheStandInNetworkTakesItsChanceOfNoFillAndItsDelayFromItsTemplate) {
+    const auto provider = [](const char* fields) {
+        return fmt::format(R"({{"name": "[Editor] Ads Provider", "components": {{"DummyProvider": {}}}}})",
+                           fields);
+    };
+    WriteResource("templates/EditorAdsProvider.json", provider(R"({"fail_percent": 1})"));
+    LaunchOn(Platform::Editor);
+    Seconds(2);
+    EXPECT_FALSE(AdsManager::IsInterstitialReady() || AdsManager::IsRewardedReady());
+    EXPECT_EQ(AdsManager::GetAdStatus(AdType::Interstitial).at(0)->GetError(), "No Fill");
+    Quit();
+
+    WriteResource("templates/EditorAdsProvider.json", provider(R"({"request_delay": 4})"));
+    LaunchOn(Platform::Editor);
+    EXPECT_FALSE(AdsManager::IsInterstitialReady());
+    ASSERT_TRUE(Until(&AdsManager::IsInterstitialReady));
+    EXPECT_NEAR(Time::Real(), 5, 0.5) << "asked a second after the launch";
+}
+
 TEST_F(AdsTest, AdsWaitForAConsentThatIsAskedFor) {
     WriteResource("settings/AdsSettingsAndroid.json", R"({"ask_consent": 2})");
     LaunchOn(Platform::Android);

@@ -2,14 +2,18 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "ads/AdsManager.h"
 #include "ads/Timer.h"
 #include "ads/banner/EditorBannerUtils.h"
 #include "ads/waterfall/AdBannerAgent.h"
+#include "engine/assets/Value.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "framework/services/NextFrameCall.h"
 
 namespace ZUB::ADS {
@@ -82,9 +86,18 @@ std::vector<AdsProviderNetAttribute> DummyProvider::Networks() {
 }
 
 IAdProvider* DummyProvider::Create() {
-    engine::Object& object = engine::Object::Create("[Editor] Ads Provider");
+    constexpr const char* TemplateName = "EditorAdsProvider";
+    const engine::Template made = engine::Template::Find(TemplateName);
+    if (!made) throw engine::DataError(fmt::format("templates/{}.json is missing", TemplateName));
+    engine::Object& object = made.Instantiate();
     object.KeepAcrossScenes();
-    return &object.Add<DummyProvider>();
+    return &object.Require<DummyProvider>();
+}
+
+void DummyProvider::Describe(engine::Fields& fields) {
+    Gui::Describe(fields);
+    fields("fail_percent", fail_percent);
+    fields("request_delay", request_delay);
 }
 
 void DummyProvider::InitMain(std::shared_ptr<IAdProviderListener> network) {

@@ -16,7 +16,10 @@ class DummyProvider final : public engine::Gui,
                             public AdsSettings::Content::IListener {
 public:
     static std::vector<AdsProviderNetAttribute> Networks();
+    /// A copy of the template "EditorAdsProvider", where a tester sets the two fields below.
     static IAdProvider* Create();
+
+    void Describe(engine::Fields& fields) override;
 
     void PrepareSettings(IMediationInfo& /*info*/) override {}
     void InitMain(std::shared_ptr<IAdProviderListener> network) override;
