@@ -1,10 +1,10 @@
 #include "engine/sound/SoundDevice.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 
 #include <alsa/error.h>
-#include <cstdlib>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
