@@ -62,7 +62,10 @@ void SetSize(engine::LaunchOptions& options, const std::string& text) {
 }  // namespace
 
 std::vector<fs::path> FindResourceFolders() {
-    const fs::path share = fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/bumpy-trucks";
+    // Apart from the player's saves, which are in share/bumpy-trucks of the XDG data home: with the prefix
+    // ~/.local the two folders would otherwise be one, and removing the game would remove the saves.
+    const fs::path share =
+        fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/games/bumpy-trucks";
     std::vector<fs::path> folders{share / "resources", share / "baked"};
     for (const fs::path& folder : folders) {
         if (!fs::is_directory(folder))

@@ -23,18 +23,24 @@ protected:
         float y = 0;
     };
 
-    /// Returns once the level has loaded, with the countdown still to come.
-    void Load(const std::vector<Prop>& props, progress::TruckType truck = progress::TruckType::RedPickup) {
+    /// The level file, with the props placed.
+    static std::string Map(const std::vector<Prop>& props) {
         std::string placed;
         for (const auto& [name, x, y] : props) {
             if (!placed.empty()) placed += ',';
             placed += fmt::format(R"({{"type": "props/{}", "x": {}, "y": {}}})", name, x, -y);
         }
-        WriteResource(fmt::format("levels/Level_{}.tmj", number), R"({
+        return R"({
             "tilewidth": 1, "properties": [{"name": "world", "value": "meadow"}], "layers": [
             {"name": "ground", "objects": [{"x": 0, "y": 0, "polyline": [{"x": -20, "y": 0}, {"x": 230, "y": 0}]}]},
             {"name": "markers", "objects": [{"type": "Start", "x": 0, "y": 0}, {"type": "Finish", "x": 200, "y": 0}]},
-            {"name": "props", "objects": [)" + placed + "]}]}");
+            {"name": "props", "objects": [)" +
+               placed + "]}]}";
+    }
+
+    /// Returns once the level has loaded, with the countdown still to come.
+    void Load(const std::vector<Prop>& props, progress::TruckType truck = progress::TruckType::RedPickup) {
+        WriteResource(fmt::format("levels/Level_{}.tmj", number), Map(props));
         Launch();
         Frames(2);
         ASSERT_TRUE(Until([] { return !ZUB::SceneManagement::SceneLoaderBase::IsLoadingLevel(); }));

@@ -9,7 +9,10 @@
 #include "engine/sound/SoundSource.h"
 #include "gameplay/hud/StarMeter.h"
 #include "gameplay/input/InputManager.h"
+#include "gameplay/level/LevelFile.h"
 #include "gameplay/truck/RigParts.h"
+#include "navigation/SceneLoader.h"
+#include "progress/LevelProfile.h"
 
 namespace gameplay {
 namespace {
@@ -45,6 +48,48 @@ TEST_F(LevelTest, AStarNeedsMoreThanItsThresholdAndAFullTankAdds101) {
         EXPECT_EQ(OnDisk()["Level 3"], stars) << points;
         EXPECT_EQ(ZUB::BufferManager::GetVar<int>(ZUB::Vars::SuccessfullAttempt), 1);
     }
+}
+
+TEST_F(LevelTest, TheFirstLevelIsRecordedWithThreeStarsWhateverTheRunEarns) {
+    for (const auto& [level, allStars] : {std::pair{0, true}, {3, false}}) {
+        number = level;
+        Start({});
+        Level().AddToPileAllPoints(1000);
+        Level().Points(500);  // with the full tank's bonus, 60 per cent: one star
+        CrossTheLine();
+        Frames();
+        const std::string name = fmt::format("Level {}", level);
+        EXPECT_EQ(OnDisk()[name], 1) << level;
+        EXPECT_TRUE(progress::LevelProfile::GetBool(name, "star_1")) << level;
+        EXPECT_EQ(progress::LevelProfile::GetBool(name, "star_3"), allStars) << level;
+        EXPECT_EQ(progress::LevelProfile::GetString(name, "medal"), "bronze") << level;
+    }
+}
+
+TEST_F(LevelTest, ARunInTheTutorialRecordsLevelZeroAndLeavesTheProfileAlone) {
+    WriteResource("levels/Tutorial.tmj", Map({}));
+    std::ranges::find(game->scenes, "Tutorial", &SceneEntry::name)->make = [] {
+        return MakeLevelScene("Tutorial");
+    };
+    Launch();
+    ASSERT_TRUE(Until([] { return SceneLoaderBase::GetCurrentSceneName() == "MainMenu"; }));
+    ZUB::BufferManager::SetVar(ZUB::Vars::LastLevelIndex, 7);
+    navigation::SceneLoader::SwitchToScene(navigation::Scenes::Tutorial);
+    ASSERT_TRUE(Until([] { return static_cast<bool>(PlaygroundController::Instance()); }));
+    Seconds(5);
+    EXPECT_EQ(Level().Level(), 0);
+    Level().AddToPileAllPoints(1000);
+    Level().Points(700);  // 80 per cent with the bonus: two stars
+    CrossTheLine();
+    Frames();
+    const nlohmann::json saved = OnDisk();
+    EXPECT_EQ(saved["Level 0"], 2);
+    EXPECT_EQ(ZUB::BufferManager::GetVar<int>(ZUB::Vars::LastLevelIndex), 0);
+    for (const auto& [key, value] : saved.items()) EXPECT_FALSE(key.starts_with("profile/")) << key;
+
+    Level().NextLevel();
+    Seconds(3);
+    EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "Tutorial");
 }
 
 TEST_F(LevelTest, AGiftTruckIsShownOnlyInTheRunThatWinsIt) {

@@ -16,6 +16,11 @@ Session::Session(std::shared_ptr<const engine::GameDefinition> game, engine::Lau
     : game(std::move(game)), options(std::move(options)), frameSeconds(1.0 / fps) {
     this->options.log = [this](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error) ++errors;
+        if (level == LogLevel::Error && message.find("Sound [") != std::string_view::npos &&
+            message.find("] not found") != std::string_view::npos) {
+            const std::scoped_lock lock(missingMutex);
+            if (missingSound.empty()) missingSound = message;
+        }
         const char* prefix = level == LogLevel::Error     ? "error: "
                              : level == LogLevel::Warning ? "warning: "
                                                           : "";
@@ -55,6 +60,8 @@ void Session::Frame() {
     application->RunFrame(seconds);
     elapsed += seconds;
     if (ExitStatus() != 0) throw Failure(fmt::format("the game has failed, with status {}", ExitStatus()));
+    if (const std::scoped_lock lock(missingMutex); !missingSound.empty())
+        throw Failure("a sound is missing: " + missingSound);
     if (options.headless) engine::WebRequest::AwaitNetwork(seconds);
 }
 

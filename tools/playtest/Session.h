@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -31,7 +32,7 @@ public:
     /// Moves the calendar for the next launch; a running game keeps its own.
     void SkipTime(std::chrono::hours time);
 
-    /// Fails when the game has quit.
+    /// Fails when the game has quit, or when it has asked for a sound that it does not have.
     void Frame();
     void Wait(double seconds);
     /// Runs frames until the condition holds, and fails with "timed out waiting for " + `what` otherwise.
@@ -54,6 +55,9 @@ private:
     std::chrono::hours skipped{0};
     engine::Reachability network = engine::Reachability::LocalNetwork;
     std::atomic<int> errors = 0;
+    std::mutex missingMutex;
+    /// The log line of the first sound that was asked for and not found.
+    std::string missingSound;
     std::unique_ptr<engine::Application> application;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/sound/SoundDevice.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
+
+#include <alsa/error.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -26,10 +29,22 @@ ALint Query(ALuint source, ALenum property) {
     return value;
 }
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// Without a sound card both libraries would print a page of their own errors before the game says, in one
+/// line, that it runs silently. A log level set in the environment still wins.
+ALCdevice* OpenSoundCard() {
+    constexpr bool KeepSet = false;
+    setenv("ALSOFT_LOGLEVEL", "0", static_cast<int>(KeepSet));
+    snd_lib_error_set_handler(IgnoreAlsaError);
+    return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 SoundDevice::SoundDevice(bool inMemory)
-    : inMemory(inMemory), device(inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+    : inMemory(inMemory), device(inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSoundCard()) {
     if (!device) return;
     // No effects are used, and every voice would keep room for them.
     std::vector<ALCint> attributes{ALC_MAX_AUXILIARY_SENDS, 0};
