@@ -12,12 +12,12 @@ using progress::LevelConfiguration;
 namespace {
 
 void SendToBack(engine::Object& icon) {
-    // The halo of the picked level is wider than the gap to its neighbours; drawn first of the icons, it stays
-    // under their stars and padlocks. Icons come after the page's scenery, so scenery stays behind all of them.
+    // The halo of the picked level is wider than the gap to its neighbours; drawn first of the icons, it
+    // stays under their stars and padlocks. Icons come after the page's scenery, so scenery stays behind all
+    // of them.
     const auto& siblings = icon.Parent()->Children();
-    const auto first = std::ranges::find_if(siblings, [](const engine::Object* sibling) {
-        return sibling->Get<LevelIcon>() != nullptr;
-    });
+    const auto first = std::ranges::find_if(
+        siblings, [](const engine::Object* sibling) { return sibling->Get<LevelIcon>() != nullptr; });
     icon.SetSiblingIndex(static_cast<std::size_t>(first - siblings.begin()));
 }
 
