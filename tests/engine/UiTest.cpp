@@ -58,6 +58,16 @@ TEST_F(UiTest, EachFingerPressesItsOwnButtonAndOnlyAWholePressClicks) {
     EXPECT_EQ(pressBoth([] { Find("A").Find("../Cover")->SetActive(true); }), "");
 }
 
+TEST_F(UiTest, AButtonThatCannotBeUsedIsDimmedAndHidesWhatLiesBehindIt) {
+    LaunchCanvas(R"([
+        {"name": "Behind", "components": {"Rect": {"size": 300}, "Image": {"color": "#f04e45"}}},
+        {"name": "Off", "components": {"Rect": {"size": 100}, "Image": {}, "Button": {"interactable": false}}}])");
+    Frames();
+    const auto pixel = Screen::Capture().At(640, 360);
+    EXPECT_LT(pixel.r, 230);
+    EXPECT_NEAR(pixel.g, pixel.r, 25) << "the red behind shows through";
+}
+
 TEST_F(UiTest, ADragScrollsInsteadOfClickingAndTheMaskHidesTheRest) {
     LaunchCanvas(
         R"([{"name": "View", "components": {"Rect": {"size": 200}, "Mask": {}, "ScrollView": {"content": "Strip"}},

@@ -11,6 +11,7 @@
 #include "progress/LevelConfiguration.h"
 #include "progress/LevelProfile.h"
 #include "screens/map/LevelGarage.h"
+#include "screens/map/LevelIcon.h"
 #include "screens/map/OlderControls.h"
 #include "screens/map/Pager.h"
 #include "support/GameTest.h"
@@ -234,6 +235,34 @@ TEST_F(GarageAndMap, PagesTurnByArrowOrDragAndStopAtTheEnds) {
     EXPECT_FALSE(Find("Right").Require<engine::Button>().interactable);
     Drag(200);
     EXPECT_EQ(Page(), 3);
+}
+
+TEST_F(GarageAndMap, ThePickedLevelIsDrawnFirstOfTheIconsSoItsHaloStaysUnderTheirStars) {
+    for (const char* level : {"Level 1", "Level 2"}) LevelProfile::SetLocked(level, false);
+    Open("Levels");
+    const auto drawnFirst = [](std::string_view name) {
+        const engine::Object& picked = Find(name);
+        return std::ranges::all_of(picked.Parent()->Children(), [&picked](const engine::Object* other) {
+            return other->Get<LevelIcon>() == nullptr || other->SiblingIndex() >= picked.SiblingIndex();
+        });
+    };
+    for (const char* level : {"Level 2", "Level 0", "Level 1"}) {
+        TapAndWait(level);
+        EXPECT_TRUE(drawnFirst(level)) << level;
+    }
+}
+
+TEST_F(GarageAndMap, TheShownStripLiesWhollyOnScreen) {
+    Open("Levels");
+    TapAndWait("Level 0");
+    const engine::Object& strip = Find("Strip");
+    const engine::Rect area = strip.Require<engine::UiRect>().Area();
+    const engine::Affine toScreen = engine::Canvas::ToScreen(strip) * strip.LocalToWorld();
+    const engine::Rect screen = engine::Rect::Between({0, 0}, engine::Screen::Size());
+    for (const Vec2 corner :
+         {area.Min(), area.Max(), Vec2{area.x, area.Max().y}, Vec2{area.Max().x, area.y}}) {
+        EXPECT_TRUE(screen.Contains(toScreen.Point(corner))) << corner.x << ", " << corner.y;
+    }
 }
 
 TEST_F(GarageAndMap, TheStripHintsOnceAndHoldsStillOnceTouched) {

@@ -18,7 +18,6 @@ void Selectable::OnPointerUp(const PointerEvent& /*event*/) {
 }
 
 void Selectable::Apply(UiLook& look) const {
-    constexpr Color Dimmed{0.8F, 0.8F, 0.8F, 0.6F};
     constexpr Color Pressed{0.82F, 0.82F, 0.86F, 1};
     constexpr Vec2 Squash{0.95F, 0.89F};
     constexpr float SpringBackSeconds = 0.15F;

@@ -17,6 +17,9 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void Apply(UiLook& look) const override;
 
+    /// The tint of a control that cannot be used: opaque, so that nothing behind it shows through.
+    static constexpr Color Dimmed{0.72F, 0.7F, 0.78F, 1};
+
     bool interactable = true;
     bool showsState = true;
 

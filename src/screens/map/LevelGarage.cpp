@@ -21,7 +21,8 @@ using ZUB::Vars;
 using ZUB::ADS::AdsManager;
 
 constexpr float MoveSeconds = 0.25F;
-constexpr float StripShownY = -242;
+// Its frame's bottom edge clears the screen's by a few units.
+constexpr float StripShownY = -230;
 constexpr float ButtonsShownX = 275;
 
 constexpr float PulseScale = 1.1F;
@@ -204,8 +205,7 @@ void FreeTruckHint::Describe(engine::Fields& fields) {
 }
 
 void FreeTruckHint::LateUpdate() {
-    constexpr float GreyedAlpha = 0.45F;
-    video->SetAlpha(AdsManager::IsRewardedReady() ? 1 : GreyedAlpha);
+    video->SetColor(AdsManager::IsRewardedReady() ? engine::Color::White() : engine::Selectable::Dimmed);
 
     const auto distanceFromMiddle = [this](const engine::Object* card) {
         if (card->Require<GarageTruck>().Lock) return std::numeric_limits<float>::max();
