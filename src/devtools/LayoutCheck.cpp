@@ -55,9 +55,12 @@ Rect Union(const Rect& a, const Rect& b) {
     return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
+/// Pixels by which rounding may carry an outline past another.
+constexpr float Rounding = 0.5F;
+
 bool Holds(const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
-           inner.Max().y <= outer.Max().y;
+    return inner.x >= outer.x - Rounding && inner.y >= outer.y - Rounding &&
+           inner.Max().x <= outer.Max().x + Rounding && inner.Max().y <= outer.Max().y + Rounding;
 }
 
 /// Which cells of a picture are opaque, rows from the bottom; the box of those that are, in fractions.
@@ -256,9 +259,11 @@ private:
         if (look.tint.a <= 0 || toScreen.Determinant() == 0 || object.Position().z < Renderer::NearestDepth) return;
 
         Element* element = owner;
-        if (!owner && Live<Image>(object) && !Live<Selectable>(object) && HoldsControl(object)) {
+        const Image* plate = Live<Image>(object);
+        if (!owner && plate && (look.tint * plate->GetColor()).a > 0 && !Live<Selectable>(object) &&
+            HoldsControl(object)) {
             elements.push_back({.root = &object, .panel = true});
-            AddImage(*Live<Image>(object), toScreen, &elements.back(), clip, look.tint);
+            AddImage(*plate, toScreen, &elements.back(), clip, look.tint);
         }
         if (StartsElement(object, owner)) {
             elements.push_back({.root = &object, .control = Live<Selectable>(object) && !HoldsControl(object)});
@@ -383,10 +388,10 @@ private:
 
 std::vector<std::string> EdgesCrossed(const Rect& bounds, const Rect& region) {
     std::vector<std::string> edges;
-    if (bounds.x < region.x) edges.emplace_back("the left edge");
-    if (bounds.Max().x > region.Max().x) edges.emplace_back("the right edge");
-    if (bounds.y < region.y) edges.emplace_back("the bottom edge");
-    if (bounds.Max().y > region.Max().y) edges.emplace_back("the top edge");
+    if (bounds.x < region.x - Rounding) edges.emplace_back("the left edge");
+    if (bounds.Max().x > region.Max().x + Rounding) edges.emplace_back("the right edge");
+    if (bounds.y < region.y - Rounding) edges.emplace_back("the bottom edge");
+    if (bounds.Max().y > region.Max().y + Rounding) edges.emplace_back("the top edge");
     return edges;
 }
 
