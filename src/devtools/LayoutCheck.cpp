@@ -11,11 +11,11 @@
 #include "engine/core/Service.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Pixels.h"
+#include "engine/graphics/Renderers.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
-#include "engine/graphics/Renderers.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/ScrollView.h"
 #include "gameplay/input/InputManager.h"
@@ -135,7 +135,8 @@ struct Shape {
 
     Vec2 FromPicture(Vec2 fraction) const {
         if (!slices) return area.Min() + fraction * area.Size();
-        return {Between(fraction.x, (*slices)[2], (*slices)[0]), Between(fraction.y, (*slices)[3], (*slices)[1])};
+        return {Between(fraction.x, (*slices)[2], (*slices)[0]),
+                Between(fraction.y, (*slices)[3], (*slices)[1])};
     }
 
     bool Covers(Vec2 pixel) const {
@@ -147,7 +148,8 @@ struct Shape {
     void Settle(const Rect& within) {
         fromScreen = toScreen.Inverse();
         Rect outline = area;
-        if (opacity) outline = Rect::Between(FromPicture(opacity->opaque.Min()), FromPicture(opacity->opaque.Max()));
+        if (opacity)
+            outline = Rect::Between(FromPicture(opacity->opaque.Min()), FromPicture(opacity->opaque.Max()));
         clip = within;
         bounds = Intersection(toScreen.Bounds(outline), clip);
     }
@@ -165,7 +167,9 @@ bool Touch(const Shape& a, const Shape& b, const Rect& screen) {
     for (float y = meet.y + stride.y / 2; y < meet.Max().y; y += stride.y) {
         for (float x = meet.x + stride.x / 2; x < meet.Max().x; x += stride.x) {
             if (!b.Covers({x, y})) continue;
-            const bool close = std::ranges::any_of(around, [&](Vec2 by) { return a.Covers(Vec2{x, y} + by); });
+            const bool close = std::ranges::any_of(around, [&](Vec2 by) {
+                return a.Covers(Vec2{x, y} + by);
+            });
             if (close && ++points >= OverlapPoints) return true;
         }
     }
@@ -173,8 +177,13 @@ bool Touch(const Shape& a, const Shape& b, const Rect& screen) {
 }
 
 std::string PathOf(const Object& object) {
-    std::string path = object.name;
-    for (const Object* parent = object.Parent(); parent; parent = parent->Parent()) path = parent->name + "/" + path;
+    std::vector<const std::string*> names;
+    for (const Object* at = &object; at; at = at->Parent()) names.push_back(&at->name);
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!path.empty()) path += '/';
+        path += **name;
+    }
     return path;
 }
 
@@ -256,7 +265,8 @@ private:
             if (effect && component->IsLive()) effect->Apply(look);
         }
         const Affine toScreen = view * look.warp * object.LocalToWorld();
-        if (look.tint.a <= 0 || toScreen.Determinant() == 0 || object.Position().z < Renderer::NearestDepth) return;
+        if (look.tint.a <= 0 || toScreen.Determinant() == 0 || object.Position().z < Renderer::NearestDepth)
+            return;
 
         Element* element = owner;
         const Image* plate = Live<Image>(object);
@@ -266,13 +276,15 @@ private:
             AddImage(*plate, toScreen, &elements.back(), clip, look.tint);
         }
         if (StartsElement(object, owner)) {
-            elements.push_back({.root = &object, .control = Live<Selectable>(object) && !HoldsControl(object)});
+            elements.push_back(
+                {.root = &object, .control = Live<Selectable>(object) && !HoldsControl(object)});
             element = &elements.back();
         }
         for (const auto& component : object.Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (!graphic || !graphic->IsLive() || (look.tint * graphic->GetColor()).a <= 0) continue;
-            if (auto* image = dynamic_cast<Image*>(graphic)) AddImage(*image, toScreen, element, clip, look.tint);
+            if (auto* image = dynamic_cast<Image*>(graphic))
+                AddImage(*image, toScreen, element, clip, look.tint);
             auto* text = dynamic_cast<Text*>(graphic);
             if (text && element) AddText(*text, toScreen, *element, clip, scrolls);
         }
@@ -307,9 +319,8 @@ private:
         if (owner && owner->control) return false;
         if (Live<LayoutElement>(object)) return true;
         if (owner) return false;
-        const bool holdsText = std::ranges::any_of(object.Children(), [](const Object* child) {
-            return child->IsActive() && IsBareText(*child);
-        });
+        const bool holdsText = std::ranges::any_of(
+            object.Children(), [](const Object* child) { return child->IsActive() && IsBareText(*child); });
         return IsBareText(object) || (Live<Image>(object) && holdsText && !HoldsControl(object));
     }
 
@@ -323,7 +334,8 @@ private:
         return found;
     }
 
-    void AddImage(const Image& image, const Affine& toScreen, Element* element, const Rect& clip, Color tint) {
+    void AddImage(const Image& image, const Affine& toScreen, Element* element, const Rect& clip,
+                  Color tint) {
         Shape shape{.toScreen = toScreen, .area = image.DrawnArea()};
         shape.area.width *= image.IsRadial() ? 1 : image.FillAmount();
         if (image.sprite && !image.IsTiled()) {
@@ -373,11 +385,13 @@ private:
         const float pixels = layout.FontSize() * std::sqrt(std::abs(toScreen.Determinant()));
         const float least = LayoutCheck::MinTextShare * screen.height;
         if (pixels < least) {
-            element.textFaults.emplace_back(fmt::format("{:.0f} pixels, not {:.0f}", pixels, least), "too small");
+            element.textFaults.emplace_back(fmt::format("{:.0f} pixels, not {:.0f}", pixels, least),
+                                            "too small");
         }
         const Rect box = text.Area();
         const bool boxed = box.width > 0 && box.height > 0;
-        if (boxed && (layout.Extent().x > box.width * FitSlack || layout.Extent().y > box.height * FitSlack)) {
+        if (boxed &&
+            (layout.Extent().x > box.width * FitSlack || layout.Extent().y > box.height * FitSlack)) {
             element.textFaults.emplace_back(fmt::format("its box of {:.0f}x{:.0f}", box.width, box.height),
                                             "does not fit");
         }
@@ -439,7 +453,8 @@ std::vector<LayoutFinding> LayoutCheck::Run() {
             const Rect reach = Rect::Between(a.Bounds().Min() - gap, a.Bounds().Max() + gap);
             if (!reach.Overlaps(b.Bounds()) || a.MayOverlap(b)) continue;
             const bool touch = std::ranges::any_of(a.shapes, [&](const Shape& one) {
-                return std::ranges::any_of(b.shapes, [&](const Shape& other) { return Touch(one, other, screen); });
+                return std::ranges::any_of(b.shapes,
+                                           [&](const Shape& other) { return Touch(one, other, screen); });
             });
             if (touch) find(a, PathOf(*b.root), "overlap");
         }

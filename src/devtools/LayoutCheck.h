@@ -30,17 +30,18 @@ struct LayoutFinding {
     bool operator==(const LayoutFinding&) const = default;
 };
 
-/// Checks the canvases as they would be drawn now. Each touchable control (a `Selectable`), each text and each
-/// `LayoutElement` is an element; a text or element inside a control is part of the control, and a picture that
-/// holds a text, such as a ribbon with its title, is one element with it. Elements are compared by their drawn
-/// outlines: the opaque pixels of pictures and the lines of texts.
+/// Checks the screen as it would be drawn now. Its elements are the touchable controls (a `Selectable` on a
+/// canvas, or a button that is a sprite in the world), the texts and each `LayoutElement`; a text or element
+/// inside a control is part of the control, and a picture that holds a text, such as a ribbon with its title,
+/// is one element with it. Elements are compared by their drawn outlines: the opaque pixels of pictures and
+/// the lines of texts.
 ///
-/// - Controls lie wholly inside the safe area, and other elements wholly inside the screen. An element that lies
-///   wholly outside the screen is not in view, and is passed over.
-/// - No two elements overlap, unless one's `LayoutElement` names the other.
+/// - Controls lie wholly inside the safe area; other elements, and pictures that hold controls, wholly inside
+///   the screen. What lies wholly outside the screen is not in view, and is passed over.
+/// - No two elements touch, unless one's `LayoutElement` names the other.
 /// - A text fits its box, is not cut by a mask (a scrolling window may cut what scrolls in it), and is set at
-///   least `MinTextShare` of the screen's height tall: 14 pixels at 720, 22 at 1080, and on a phone about the
-///   size of its smallest system captions, which a grown-up reads at arm's length.
+///   least `MinTextShare` of the screen's height tall: 14 pixels at 720 and 22 at 1080, about the size of a
+///   phone's smallest captions.
 /// - What lies behind a picture that fills the screen and takes touches, such as a panel's shade, is out of
 ///   view.
 class LayoutCheck {

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdsManager.h"
+#include "devtools/LayoutCheck.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/device/Preferences.h"
-#include "devtools/LayoutCheck.h"
 #include "engine/sound/SoundSource.h"
 #include "framework/hubs/AdsInterop.h"
 #include "framework/scenes/SceneLoaderBase.h"
