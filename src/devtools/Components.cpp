@@ -2,6 +2,7 @@
 
 #include "devtools/DebugAids.h"
 #include "devtools/HiddenInformation.h"
+#include "devtools/LayoutCheck.h"
 
 namespace devtools {
 
@@ -10,6 +11,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<ZUB::Utility::ObsoletedTemplateComponent>("ObsoletedTemplateComponent");
     registry.Add<db>("db");
     registry.Add<resetProfile>("resetProfile");
+    registry.Add<LayoutElement>("LayoutElement");
 }
 
 }  // namespace devtools

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdsManager.h"
+#include "devtools/LayoutCheck.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/device/Preferences.h"
@@ -52,6 +53,17 @@ Json Ads() {
     return {{"banner", ZUB::ADS::AdsManager::GetBannerVisible()}, {"fullscreen", fullscreen}};
 }
 
+Json Layout() {
+    Json findings = Json::array();
+    for (const auto& finding : devtools::LayoutCheck::Run()) {
+        findings.push_back({{"scene", finding.scene},
+                            {"first", finding.first},
+                            {"second", finding.second},
+                            {"problem", finding.problem}});
+    }
+    return findings;
+}
+
 Json At(Json value, std::string_view path) {
     for (const std::string_view key : engine::Split(path, '/')) {
         value = value.is_object() ? value.value(std::string(key), Json()) : Json();
@@ -78,7 +90,8 @@ Json DescribeState(const Session& session) {
             {"prefs", Json::parse(engine::Preferences::ToJson())},
             {"run", Run()},
             {"weather", Weather()},
-            {"ads", Ads()}};
+            {"ads", Ads()},
+            {"layout", Layout()}};
 }
 
 bool Holds(const Json& state, std::string_view condition) {

@@ -116,6 +116,12 @@ Graphic* Canvas::GraphicAt(Vec2 pixel) {
     return found;
 }
 
+std::vector<const Canvas*> Canvas::InDrawingOrder() {
+    std::vector<const Canvas*> canvases(Service<List>().live.begin(), Service<List>().live.end());
+    std::ranges::sort(canvases, [](const Canvas* a, const Canvas* b) { return a->IsBehind(*b); });
+    return canvases;
+}
+
 void CanvasGroup::Describe(Fields& fields) {
     fields("alpha", color.a);
     fields("takesTouches", takesTouches);

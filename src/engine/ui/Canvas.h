@@ -49,6 +49,8 @@ public:
     static Affine ToScreen(const Object& object);
     /// The front graphic that takes touches at that pixel, over all canvases.
     static Graphic* GraphicAt(Vec2 pixel);
+    /// Those that are drawn, back to front.
+    static std::vector<const Canvas*> InDrawingOrder();
 
     CanvasMode mode = CanvasMode::Overlay;
 

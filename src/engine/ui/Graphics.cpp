@@ -25,17 +25,20 @@ void Image::Describe(Fields& fields) {
     fields("keepAspect", keepAspect);
 }
 
+Rect Image::DrawnArea() const {
+    const Rect area = Area();
+    if (!sprite || tiled || !keepAspect) return area;
+    const Vec2 fit = area.Size() / sprite.Box().Size();
+    const Vec2 reach = sprite.Box().Size() * std::min(fit.x, fit.y) / 2.0F;
+    return Rect::Between(area.Center() - reach, area.Center() + reach);
+}
+
 void Image::Draw(Painter& painter, const Affine& place, Color tint) {
-    Rect area = Area();
+    Rect area = DrawnArea();
     if (fillAmount <= 0) return;
     if (!sprite) return painter.Fill(place, {area.x, area.y, area.width * fillAmount, area.height}, tint);
     if (tiled) return painter.Tiled(sprite, place, area, sprite.Box().Size(), tint);
 
-    if (keepAspect) {
-        const Vec2 fit = area.Size() / sprite.Box().Size();
-        const Vec2 reach = sprite.Box().Size() * std::min(fit.x, fit.y) / 2.0F;
-        area = Rect::Between(area.Center() - reach, area.Center() + reach);
-    }
     if (fillMethod == FillMethod::Radial) {
         painter.Radial(sprite, place, area, fillAmount, tint);
     } else if (sprite.Slices().left > 0) {

@@ -35,6 +35,10 @@ public:
     /// How much of it shows, from the left or clockwise; always from 0 to 1.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
+    /// Where the picture is drawn in the object's space: the area, or the middle of it that keeps the aspect.
+    Rect DrawnArea() const;
+    bool IsTiled() const { return tiled; }
+    bool IsRadial() const { return fillMethod == FillMethod::Radial; }
 
     Sprite sprite;
 

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "devtools/LayoutCheck.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using devtools::LayoutCheck;
+
+struct Case {
+    std::string name;
+    /// The children of a canvas that fills the 1280x720 screen.
+    std::string children;
+    /// "first | second | problem", paths from the canvas.
+    std::vector<std::string> findings;
+};
+
+/// A round button 88 units wide, and 102 tall with its shadow.
+std::string Button(const std::string& name, const std::string& place, const std::string& more = "") {
+    return R"({"name": ")" + name + R"(", )" + place +
+           R"(, "components": {"Image": {"sprite": "ui/pause"}, "Button": {})" + more + "}}";
+}
+
+std::vector<Case> Cases() {
+    return {
+        {"Apart",
+         "[" + Button("A", R"("position": [-200, 0])") + "," + Button("B", R"("position": [200, 0])") + "]",
+         {}},
+        {"Overlapping",
+         "[" + Button("A", R"("position": [0, 0])") + "," + Button("B", R"("position": [40, 0])") + "]",
+         {"UI/A | UI/B | overlap"}},
+        // Their rectangles share a corner, where both pictures are clear.
+        {"RoundCornersApart",
+         "[" + Button("A", R"("position": [0, 0])") + "," + Button("B", R"("position": [80, 95])") + "]",
+         {}},
+        {"MeantToOverlap",
+         "[" + Button("A", R"("position": [0, 0])") + "," +
+             Button("B", R"("position": [40, 0])", R"(, "LayoutElement": {"overlaps": ["A"]})") + "]",
+         {}},
+        {"PastTheEdge",
+         "[" + Button("A", R"("position": [0, 0])", R"(, "Rect": {"anchor": [1, 0.5]})") + "]",
+         {"UI/A | the right edge | outside the safe area"}},
+        {"OffTheScreen", "[" + Button("A", R"("position": [2000, 0])") + "]", {}},
+        {"SmallText",
+         R"([{"name": "Note", "components": {"Rect": {"size": [200, 50]}, "Text": {"text": "Hello", "size": 8}}}])",
+         {"UI/Note | 8 pixels, not 14 | too small"}},
+        {"LongText",
+         R"([{"name": "Note", "components": {"Rect": {"size": [100, 50]},
+          "Text": {"text": "A rather long caption", "size": 40, "wrap": false}}}])",
+         {"UI/Note | its box of 100x50 | does not fit"}},
+        // A label on its plate is one element with it.
+        {"PlateOverAButton",
+         "[" + Button("A", R"("position": [0, 40])") +
+             R"(, {"name": "Ribbon", "components": {"Image": {"sprite": "ui/ribbon"}},
+              "children": [{"name": "Title", "components": {"Rect": {"size": [300, 60]},
+                                                            "Text": {"text": "Hi", "size": 40}}}]}])",
+         {"UI/A | UI/Ribbon | overlap"}},
+        {"BehindAShade",
+         "[" + Button("A", R"("position": [0, 0])") + "," + Button("B", R"("position": [40, 0])") +
+             R"(, {"name": "Shade", "components": {"Rect": {"stretch": true}, "Image": {"color": "#3a2a3f80"}}}])",
+         {}},
+    };
+}
+
+class LayoutCheckTest : public GameTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(LayoutCheckTest, FindsWhatIsWrongAndNothingElse) {
+    LaunchBare(R"([{"name": "UI", "components": {"Canvas": {}}, "children": )" + GetParam().children + "}]");
+    Frames(2);
+    std::vector<std::string> found;
+    for (const auto& finding : LayoutCheck::Run()) {
+        found.push_back(finding.first + " | " + finding.second + " | " + finding.problem);
+    }
+    EXPECT_THAT(found, testing::ElementsAreArray(GetParam().findings));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutCheckTest, testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
