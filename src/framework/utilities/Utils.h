@@ -11,6 +11,7 @@
 
 #include "engine/assets/Value.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Event.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -47,6 +48,12 @@ bool Try(std::string_view prefix, F&& call) {
         LogException(failure, prefix);
     }
     return false;
+}
+
+/// Calls every handler in a guard of its own, so that one that fails keeps none of the others from their call.
+template <class... Args, class... Given>
+void InvokeEach(std::string_view prefix, const engine::Event<Args...>& event, Given&&... args) {
+    event.ForEach([&](const engine::Delegate<Args...>& handler) { Try(prefix, [&] { handler(args...); }); });
 }
 
 bool isEditor();
