@@ -35,14 +35,14 @@ namespace Utils {
 
 void LogException(const std::exception& e, std::string_view prefix = {});
 
-/// Logs what `call` throws and answers false, so that the work can go on. Broken game data still ends the
-/// launch.
+/// Logs what `call` throws, with the place, and answers false, so that the work can go on. Only a scene or a
+/// template that cannot be built still ends the launch.
 template <class F>
 bool Try(std::string_view prefix, F&& call) {
     try {
         call();
         return true;
-    } catch (const engine::DataError& failure) {
+    } catch (const engine::BuildError& failure) {
         engine::ReportFailure(failure);
     } catch (const std::exception& failure) {
         LogException(failure, prefix);
