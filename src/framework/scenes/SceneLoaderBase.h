@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AtomicEvent.h"
+#include "engine/core/ConcurrentEvent.h"
 #include "framework/scenes/Loadables.h"
 #include "framework/scenes/TransitionHandler.h"
 #include "framework/services/SafeEvent.h"
@@ -58,7 +58,7 @@ public:
 
     static SafeEvent<>& OnScreenObscured();
     /// Any thread may add and remove its handlers.
-    static engine::AtomicEvent<float>& OnLoadProgressChange();
+    static engine::ConcurrentEvent<float>& OnLoadProgressChange();
 
     // Offers
 
