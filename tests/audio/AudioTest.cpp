@@ -189,11 +189,13 @@ TEST_F(AudioTest, AFailingListenerIsLoggedAndTheOnesAfterItStillHear) {
         std::function<void()> change;
     };
     const std::vector<List> lists{
-        {"Audio group MUSIC", [&] { FailThenHear(music.OnGroupVolumeChanged); }, [&] { music.SetVolume(0.5F); }},
+        {"Audio group MUSIC", [&] { FailThenHear(music.OnGroupVolumeChanged); },
+         [&] { music.SetVolume(0.5F); }},
         {"Audio group FX", [&] { FailThenHear(sounds.OnStopSound); }, [&] { sounds.StopSounds(); }},
         {"Audio group FX", [&] { FailThenHear(sounds.OnSoundPlayingRequest); },
          [&] { sounds.IsSoundPlaying("elsewhere"); }},
-        {"Vibration", [&] { FailThenHear(Vibration::OnVibroEnabled()); }, [] { Vibration::SetEnabled(true); }},
+        {"Vibration", [&] { FailThenHear(Vibration::OnVibroEnabled()); },
+         [] { Vibration::SetEnabled(true); }},
         {"SafeEvent", [&] { FailThenHear(music.groupMuted); }, [&] { music.Mute(false); }},
     };
     for (const List& list : lists) {

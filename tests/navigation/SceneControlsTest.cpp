@@ -76,7 +76,8 @@ TEST_F(SceneControls, TheLoadingScreenShowsTheProgressAsTheLanguageWritesNumbers
     SceneLoader::ChangeLoadProgress(0.453F);
     EXPECT_EQ(Find("Ring").Require<Image>().FillAmount(), 0.453F);
     EXPECT_EQ(Find("Bar").Require<UiRect>().AnchorMax(), Vec2(0.453F, 1));
-    for (const auto& [language, percent] : {std::pair{Language::English, "45.3%"}, {Language::Russian, "45,3%"}}) {
+    for (const auto& [language, percent] :
+         {std::pair{Language::English, "45.3%"}, {Language::Russian, "45,3%"}}) {
         Languages::SetLanguage(language);
         ASSERT_TRUE(Until([&] { return Languages::GetLanguage() == language; }));
         SceneLoader::ChangeLoadProgress(0.453F);

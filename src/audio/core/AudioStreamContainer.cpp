@@ -153,5 +153,4 @@ void AudioStreamContainer::ForEachPlaying(const std::function<void(AudioStream&)
     }
 }
 
-
 }  // namespace ZUB::Audio

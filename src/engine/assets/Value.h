@@ -20,8 +20,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A scene or a template that cannot be built at all. The game cannot go on without it, so this ends the launch
-/// wherever it is caught.
+/// A scene or a template that cannot be built at all. The game cannot go on without it, so this ends the
+/// launch wherever it is caught.
 class BuildError : public DataError {
 public:
     using DataError::DataError;

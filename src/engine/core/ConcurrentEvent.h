@@ -11,9 +11,9 @@
 
 namespace engine {
 
-/// An `Event` whose handlers any thread may add and remove. A change swaps in a new list under a short lock; a
-/// raise walks the list that it found, outside the lock, and skips those removed meanwhile. A handler that throws
-/// ends the raise, and handlers added during one wait for the next.
+/// An `Event` whose handlers any thread may add and remove. A change swaps in a new list under a short lock;
+/// a raise walks the list that it found, outside the lock, and skips those removed meanwhile. A handler that
+/// throws ends the raise, and handlers added during one wait for the next.
 template <class... Args>
 class ConcurrentEvent {
 public:

@@ -50,7 +50,8 @@ bool Try(std::string_view prefix, F&& call) {
     return false;
 }
 
-/// Calls every handler in a guard of its own, so that one that fails keeps none of the others from their call.
+/// Calls every handler in a guard of its own, so that one that fails keeps none of the others from their
+/// call.
 template <class... Args, class... Given>
 void InvokeEach(std::string_view prefix, const engine::Event<Args...>& event, Given&&... args) {
     event.ForEach([&](const engine::Delegate<Args...>& handler) { Try(prefix, [&] { handler(args...); }); });
