@@ -30,6 +30,7 @@ public:
 
     /// Removes the first equal handler.
     void Remove(const Handler& handler) {
+        std::shared_ptr<const List> old;  // the handler dies after the lock, in case it holds one of its own
         const std::scoped_lock lock(changing);
         if (!handlers) return;
         const auto found = std::ranges::find(*handlers, handler, &Entry::handler);
@@ -37,15 +38,16 @@ public:
         (*found)->removed = true;
         auto next = std::make_shared<List>(handlers->begin(), found);
         next->insert(next->end(), std::next(found), handlers->end());
-        handlers = std::move(next);
+        old = std::exchange(handlers, std::move(next));
     }
 
     void Clear() {
+        std::shared_ptr<const List> old;
         const std::scoped_lock lock(changing);
-        if (handlers) {
-            for (const auto& entry : *handlers) entry->removed = true;
+        old = std::exchange(handlers, nullptr);
+        if (old) {
+            for (const auto& entry : *old) entry->removed = true;
         }
-        handlers.reset();
     }
 
     bool Contains(const Handler& handler) const {

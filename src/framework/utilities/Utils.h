@@ -50,8 +50,7 @@ bool Try(std::string_view prefix, F&& call) {
     return false;
 }
 
-/// Calls every handler in a guard of its own, so that one that fails keeps none of the others from their
-/// call.
+/// Calls each handler in a guard of its own: one that fails is logged, and the others are still called.
 template <class... Args, class... Given>
 void InvokeEach(std::string_view prefix, const engine::Event<Args...>& event, Given&&... args) {
     event.ForEach([&](const engine::Delegate<Args...>& handler) { Try(prefix, [&] { handler(args...); }); });
