@@ -19,7 +19,7 @@ protected:
         Loader::SwitchToScene("Levels");
     }
 
-    /// Of game time, the offer's rest, in less real time than an interstitial waits for.
+    /// The offer's rest of two minutes of game time, in less real time than an interstitial waits for.
     void PassTwoMinutes() {
         Time::SetScale(100);
         Seconds(1.3);
