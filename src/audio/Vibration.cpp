@@ -46,7 +46,7 @@ void Vibration::SetEnabled(bool enabled, bool save_settings) {
     }
     Switch& state = engine::Service<State>().valid_state;
     if (state != Switch::Unavailable) state = enabled ? Switch::Enabled : Switch::Disabled;
-    ZUB::Utils::Try("Vibration", [&] { OnVibroEnabled().Invoke(enabled); });
+    ZUB::Utils::InvokeEach("Vibration", OnVibroEnabled(), enabled);
 }
 
 void Vibration::Vibrate(std::int64_t milliseconds) {

@@ -1,6 +1,9 @@
 #include "navigation/SceneControls.h"
 
+#include <algorithm>
+
 #include "framework/hubs/AnalyticsManager.h"
+#include "framework/localization/Languages.h"
 #include "framework/ui/KeyListener.h"
 #include "navigation/SceneLoader.h"
 
@@ -50,7 +53,9 @@ void LoadingDisplay::OnDisable() {
 }
 
 void LoadingPercent::OnLoadProgressChange(float progress) {
-    Owner().Require<Text>().text = fmt::format("{:.1f}%", progress * 100);
+    std::string percent = fmt::format("{:.1f}%", progress * 100);
+    std::ranges::replace(percent, '.', Languages::DecimalSeparator(Languages::GetLanguage()));
+    Owner().Require<Text>().text = std::move(percent);
 }
 
 void LoadingProgressRect::OnLoadProgressChange(float progress) {

@@ -38,6 +38,13 @@ protected:
         return [this, mark] { events += mark; };
     }
 
+    /// A handler that fails, then one that notes 'H'.
+    template <class List>
+    void FailThenHear(List& list) {
+        list.Add(typename List::Handler([](auto&&... /*args*/) { throw std::runtime_error("broken"); }));
+        list.Add(typename List::Handler([this](auto&&... /*args*/) { events += 'H'; }));
+    }
+
     std::string events;
 };
 
@@ -170,6 +177,33 @@ TEST_F(AudioTest, MistakesAreLoggedAndWhoeverWaitsGoesOn) {
     EXPECT_EQ(TakeErrors("Can't be changed Group after start"), 1);
     EXPECT_NEAR(Heard(), 0.4, 0.01);
     EXPECT_EQ(events, "C");
+}
+
+TEST_F(AudioTest, AFailingListenerIsLoggedAndTheOnesAfterItStillHear) {
+    using ZUB::Audio::AudioStreamContainer;
+    AudioStreamContainer& music = AudioController::GetGroup(MUSIC);
+    AudioStreamContainer& sounds = AudioController::GetGroup(FX);
+    struct List {
+        std::string place;
+        std::function<void()> listen;
+        std::function<void()> change;
+    };
+    const std::vector<List> lists{
+        {"Audio group MUSIC", [&] { FailThenHear(music.OnGroupVolumeChanged); },
+         [&] { music.SetVolume(0.5F); }},
+        {"Audio group FX", [&] { FailThenHear(sounds.OnStopSound); }, [&] { sounds.StopSounds(); }},
+        {"Audio group FX", [&] { FailThenHear(sounds.OnSoundPlayingRequest); },
+         [&] { sounds.IsSoundPlaying("elsewhere"); }},
+        {"Vibration", [&] { FailThenHear(Vibration::OnVibroEnabled()); },
+         [] { Vibration::SetEnabled(true); }},
+        {"SafeEvent", [&] { FailThenHear(music.groupMuted); }, [&] { music.Mute(false); }},
+    };
+    for (const List& list : lists) {
+        list.listen();
+        list.change();
+        EXPECT_EQ(std::exchange(events, ""), "H") << list.place;
+        EXPECT_EQ(TakeErrors(list.place + " runtime_error - broken"), 1) << list.place;
+    }
 }
 
 TEST_F(AudioTest, ATimelineBlendsItsClipsAndStretchesAForeignRecording) {

@@ -122,6 +122,20 @@ TEST_F(Dialogs, WarningsStackAndCloseOnRealTime) {
     EXPECT_FALSE(first);
 }
 
+TEST_F(Dialogs, ACloseDelayOfMinusTenOrLessIsNoTimedClose) {
+    Start();
+    for (const float delay : {-10.0F, -25.0F}) {
+        WarningPanel::Show("Kept", false).HideMessage(1).HideMessage(delay);
+        Seconds(3);
+        EXPECT_EQ(Message(), "Kept") << delay;
+        WarningPanel::Hide();
+        Animate();
+    }
+    WarningPanel::Show("Gone", false).HideMessage(-9);
+    Animate();
+    EXPECT_EQ(Message(), "");
+}
+
 TEST_F(Dialogs, TheUpdatePresetLeadsToTheStoreOnAndroidOnly) {
     for (const Platform platform : {Platform::Android, Platform::Desktop}) {
         options.platform = platform;

@@ -1,6 +1,9 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Graphics.h"
+#include "framework/services/CoroutineHandler.h"
+#include "framework/services/NextFrameCall.h"
 #include "support/FrameworkTest.h"
 
 using namespace engine;
@@ -12,6 +15,7 @@ namespace {
 
 using Offers = FrameworkTest;
 using Loadables = FrameworkTest;
+using Failures = FrameworkTest;
 
 /// Does something when it is asked, and gives a fixed reply.
 struct ScriptedOffer final : ISceneOffer {
@@ -200,6 +204,39 @@ TEST_F(Loadables, JoinOnlyTheTransitionsThatNeedThem) {
     EXPECT_EQ(TakeErrors("LoadableObject already loaded, but you try call LoadForNextScene()."), 1);
     GoTo("Garage");
     EXPECT_EQ(Loader::FindOffer<Download>(), nullptr);
+}
+
+Routine BrokenData() {
+    co_yield Wait::NextFrame();
+    throw DataError("broken data");
+}
+
+TEST_F(Failures, BrokenDataIsLoggedWithItsPlaceAndTheGameGoesOn) {
+    Start();
+    const Action broken = [] { throw DataError("broken data"); };
+    Loader::OnScreenObscured().Add(broken);
+    NextFrameCall::Add(broken);
+    DelayedCallHandler::Invoke(broken, 0.2F, false, true);
+    AddOffer(10, broken);
+    std::make_shared<LoadableObject::LoadableEnumerator>(BrokenData(), "broken")->LoadForNextScene();
+
+    EXPECT_EQ(GoTo("Garage"), "Garage");
+    NextFrameCall::Add(Note("later"));
+    Frames();
+    EXPECT_THAT(notes, ElementsAre("later"));
+    EXPECT_FALSE(Application::Current().WantsToQuit());
+    for (const char* place :
+         {"SafeEvent", "NextFramecall", "CoroutineHandler", "SceneLoader ► offer", "SceneLoader ► Loadable"})
+        EXPECT_EQ(TakeErrors(fmt::format("{} DataError - broken data", place)), 1) << place;
+}
+
+TEST_F(Failures, OnlyATemplateOrSceneThatCannotBeBuiltEndsTheLaunch) {
+    WriteResource("templates/Torn.json", R"({"name": "Torn", "components": {"Unheard": {}}})");
+    Start();
+    NextFrameCall::Add([] { Template::Find("Torn").Instantiate(); });
+    Frames();
+    EXPECT_TRUE(Application::Current().WantsToQuit());
+    EXPECT_EQ(TakeErrors(R"(templates/Torn.json: "Torn": unknown component "Unheard")"), 1);
 }
 
 TEST(ByteCounts, UseTheUnitOfTheTotal) {

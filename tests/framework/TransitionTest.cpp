@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "framework/settings/ZUBSettings.h"
@@ -172,6 +174,67 @@ TEST_F(Transitions, FadeReceiversAreToldOnceEvenIfOneDestroysAnotherOrFails) {
     GoTo("Garage");
     EXPECT_THAT(notes, ElementsAre("dark", "first stays", "visible"));
     EXPECT_EQ(TakeErrors("ServiceFade"), 1);
+}
+
+TEST_F(Transitions, AFadeWithNothingToDoEndsWithinItsCallAndAPauseHoldsNone) {
+    struct Receiver final : Tracked, IFadeCallbackReceiver {
+        void OnScreenBeganToGetDark() override {}
+        void OnScreenBecameFullyVisible() override { ++visible; }
+        int visible = 0;
+    };
+    Start();
+    Receiver receiver;
+    ServiceFade::AddReceiver(receiver);
+
+    ServiceFade::FadeScreen(1, 0);
+    EXPECT_EQ(Cover(), 1);
+    EXPECT_FALSE(ServiceFade::FadeScreen(1, 0.5F, Note("already dark")));
+    EXPECT_THAT(TakeNotes(), ElementsAre("already dark"));
+    EXPECT_FALSE(ServiceFade::FadeScreen(0, 0, Note("cut")));
+    EXPECT_THAT(TakeNotes(), ElementsAre("cut"));
+    EXPECT_FALSE(ServiceFade::IsShown());
+    EXPECT_EQ(receiver.visible, 1);
+
+    Time::SetScale(0);
+    EXPECT_TRUE(ServiceFade::FadeScreen(1, 1, Note("dark")));
+    Seconds(0.9);
+    EXPECT_THAT(notes, ElementsAre());
+    Seconds(0.2);
+    EXPECT_THAT(notes, ElementsAre("dark"));
+    EXPECT_EQ(Cover(), 1);
+}
+
+using LoadProgressThreads = FrameworkTest;
+
+TEST_F(LoadProgressThreads, HandlersComeAndGoFromAnyThreadWhileTheProgressIsRaised) {
+    constexpr int Threads = 4;
+    constexpr int Rounds = 500;
+    LaunchBare();
+    const std::size_t before = Loader::OnLoadProgressChange().Count();
+    std::array<int, Threads> heard{};
+    std::atomic<int> subscribing = Threads;
+    std::vector<std::jthread> subscribers;
+    for (int& count : heard) {
+        subscribers.emplace_back([&] {
+            const Delegate<float> kept = [&count](float) { ++count; };
+            for (int i = 0; i < Rounds; ++i) {
+                const Delegate<float> passing = [](float) {};
+                Loader::OnLoadProgressChange().Add(passing);
+                Loader::OnLoadProgressChange().Add(kept);
+                Loader::OnLoadProgressChange().Remove(passing);
+                Loader::OnLoadProgressChange().Remove(kept);
+            }
+            Loader::OnLoadProgressChange().Add(kept);
+            --subscribing;
+        });
+    }
+    while (subscribing > 0) Loader::ChangeLoadProgress(0.5F);
+    subscribers.clear();
+
+    heard.fill(0);
+    Loader::ChangeLoadProgress(1);
+    EXPECT_EQ(Loader::OnLoadProgressChange().Count(), before + Threads);
+    EXPECT_THAT(heard, testing::Each(1));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Graphics.h"
@@ -16,6 +17,13 @@ protected:
         Go("Level_2");
         Preferences::SetInt("ShowOne", 1);
         Loader::SwitchToScene("Levels");
+    }
+
+    /// The offer's rest of two minutes of game time, in less real time than an interstitial waits for.
+    void PassTwoMinutes() {
+        Time::SetScale(100);
+        Seconds(1.3);
+        Time::SetScale(1);
     }
 
     /// Good ratings, bad ones and closings.
@@ -43,6 +51,33 @@ TEST_F(RateOfferTest, EachAnswerCountsOnceAndResumesTheSceneChange) {
         EXPECT_EQ(RateMeModule::IsValidEvaluation(), counts != "100");
         Preferences::DeleteAll();
     }
+}
+
+TEST_F(RateOfferTest, TheSecondArmingAsksAgainAndTwoBadRatingsAreTheLast) {
+    LeaveLevelTwo();
+    ASSERT_TRUE(Arrives("RateMeScene"));
+    Tap("Star 2");
+    Tap("Rate");
+    ASSERT_TRUE(Arrives("Levels"));
+    PassTwoMinutes();
+
+    Go("Level_5");
+    Preferences::SetInt("ShowTwo", 1);
+    Loader::SwitchToScene("Levels");
+    ASSERT_TRUE(Arrives("RateMeScene"));
+    EXPECT_EQ(Preferences::GetInt("ShowTwo"), 0);
+    Tap("Star 1");
+    Tap("Rate");
+    ASSERT_TRUE(Arrives("Levels"));
+    EXPECT_EQ(Counts(), "020");
+    EXPECT_FALSE(RateMeModule::IsValidEvaluation());
+
+    PassTwoMinutes();
+    Go("Level_2");
+    Preferences::SetInt("ShowOne", 1);
+    Loader::SwitchToScene("Levels");
+    EXPECT_TRUE(Arrives("Levels"));
+    EXPECT_EQ(Preferences::GetInt("ShowOne"), 0) << "asked, and refused";
 }
 
 TEST_F(RateOfferTest, StarsLightUpToThePressedOne) {

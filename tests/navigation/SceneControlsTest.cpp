@@ -1,12 +1,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphics.h"
 #include "framework/hubs/AnalyticsManager.h"
+#include "framework/localization/Languages.h"
 #include "navigation/SceneLoader.h"
 #include "support/FrameworkTest.h"
 
 using namespace engine;
 using namespace navigation;
 using testing::ElementsAre;
+using Language = Languages::Language;
 
 namespace {
 
@@ -66,15 +68,21 @@ TEST_F(SceneControls, ImpatientFingersStartOneSceneChange) {
     }
 }
 
-TEST_F(SceneControls, TheLoadingScreenShowsTheProgress) {
+TEST_F(SceneControls, TheLoadingScreenShowsTheProgressAsTheLanguageWritesNumbers) {
     Start(R"([{"name": "Bar", "components": {"Rect": {"stretch": true}, "LoadingProgressRect": {}}}])");
     ZUB::ServiceFade::FadeScreen(1, 0);
     ZUB::ServiceFade::ShowLoadingUI();
     EXPECT_EQ(Find("Ring").Require<Image>().FillAmount(), 0);
     SceneLoader::ChangeLoadProgress(0.453F);
     EXPECT_EQ(Find("Ring").Require<Image>().FillAmount(), 0.453F);
-    EXPECT_EQ(Find("Percent").Require<Text>().text, "45.3%");
     EXPECT_EQ(Find("Bar").Require<UiRect>().AnchorMax(), Vec2(0.453F, 1));
+    for (const auto& [language, percent] :
+         {std::pair{Language::English, "45.3%"}, {Language::Russian, "45,3%"}}) {
+        Languages::SetLanguage(language);
+        ASSERT_TRUE(Until([&] { return Languages::GetLanguage() == language; }));
+        SceneLoader::ChangeLoadProgress(0.453F);
+        EXPECT_EQ(Find("Percent").Require<Text>().text, percent);
+    }
 }
 
 }  // namespace

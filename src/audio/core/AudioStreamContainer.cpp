@@ -40,7 +40,7 @@ void AudioStreamContainer::SetVolume(float value, bool save_prefs) {
     for (const auto& stream : elements) {
         if (stream->src) stream->src->volume = multiplied * stream->Volume();
     }
-    Guarded([&] { OnGroupVolumeChanged.Invoke(multiplied); });
+    Raise(OnGroupVolumeChanged, multiplied);
     volume = value;
 }
 
@@ -72,14 +72,14 @@ int AudioStreamContainer::StopSound(std::string_view snd_name, float fade_durati
         stream.Stop(fade_duration);
         ++count;
     });
-    Guarded([&] { OnStopSound.Invoke(snd_name, count); });
+    Raise(OnStopSound, snd_name, count);
     return count;
 }
 
 void AudioStreamContainer::StopSounds(float fade_duration) {
     auto count = static_cast<int>(elements.size());
     ForEachPlaying([&](AudioStream& stream) { stream.Stop(fade_duration); });
-    Guarded([&] { OnStopSound.Invoke({}, count); });
+    Raise(OnStopSound, std::string_view{}, count);
 }
 
 bool AudioStreamContainer::IsSoundPlaying(std::string_view snd_name, bool searchInWholeSequence) const {
@@ -88,7 +88,7 @@ bool AudioStreamContainer::IsSoundPlaying(std::string_view snd_name, bool search
         if (stream->IsPlayingClip(snd_name, searchInWholeSequence)) return true;
     }
     int counter = 0;
-    Guarded([&] { OnSoundPlayingRequest.Invoke(snd_name, counter); });
+    Raise(OnSoundPlayingRequest, snd_name, counter);
     return counter > 0;
 }
 
@@ -137,7 +137,7 @@ void AudioStreamContainer::OnPrepareNewSound() {
                 Name(), stream.GetClipName()),
             true);
     });
-    Guarded([&] { OnStopSound.Invoke({}, counter); });
+    Raise(OnStopSound, std::string_view{}, counter);
 }
 
 void AudioStreamContainer::UnbindStream(const AudioStream& stream) {
@@ -151,10 +151,6 @@ void AudioStreamContainer::ForEachPlaying(const std::function<void(AudioStream&)
     for (const auto& [stream, sound] : sounds) {
         if (sound.IsPlaying()) visit(*stream);
     }
-}
-
-void AudioStreamContainer::Guarded(const std::function<void()>& raise) const {
-    Utils::Try("Audio group " + Name(), raise);
 }
 
 }  // namespace ZUB::Audio

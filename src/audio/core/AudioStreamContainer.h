@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "framework/services/SafeEvent.h"
 #include "framework/settings/ZUBSettings.h"
+#include "framework/utilities/Utils.h"
 
 namespace ZUB::Audio {
 
@@ -62,7 +63,11 @@ public:
 private:
     /// Visits the streams that play at the call, as long as they still play the same sound.
     void ForEachPlaying(const std::function<void(AudioStream&)>& visit) const;
-    void Guarded(const std::function<void()>& raise) const;
+    /// Each handler in a guard of its own: one that fails is logged and the others still run.
+    template <class... Args, class... Given>
+    void Raise(const engine::Event<Args...>& event, Given&&... args) const {
+        Utils::InvokeEach("Audio group " + Name(), event, std::forward<Given>(args)...);
+    }
     void ReportLargePool() const;
 
     std::string stream_type_name;

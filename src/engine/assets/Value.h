@@ -20,6 +20,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A scene or a template that cannot be built at all. The game cannot go on without it, so this ends the
+/// launch wherever it is caught.
+class BuildError : public DataError {
+public:
+    using DataError::DataError;
+};
+
 /// Parsed JSON, with the name that errors give it.
 struct Document {
     std::string source;

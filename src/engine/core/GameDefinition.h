@@ -14,7 +14,7 @@ struct SceneEntry {
     std::string name;
     /// Makes the scene's document from something else, such as a level file. A `DataError` in such a scene
     /// is logged and refuses the load. Without this the document is "scenes/NAME.json", and an error in it
-    /// ends the launch.
+    /// (a `BuildError`) ends the launch.
     std::function<Document()> make = nullptr;
 };
 

@@ -144,8 +144,13 @@ void ObjectBuilder::Build(const Document& document, Scene& scene) {
 
 Object& ObjectBuilder::Instantiate(const ObjectData& data, Object* parent,
                                    const std::function<void(Object&)>& prepare) {
-    std::unique_ptr<Object> built = Create(data);
-    ReadFields(data, *built);
+    std::unique_ptr<Object> built;
+    try {
+        built = Create(data);
+        ReadFields(data, *built);
+    } catch (const DataError& failure) {
+        throw BuildError(failure.what());
+    }
 
     Object& copy = *built.release();
     copy.Link(parent ? parent : &SceneDirector::Active().top);

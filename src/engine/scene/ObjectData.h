@@ -43,6 +43,7 @@ class ObjectBuilder {
 public:
     /// Fills a scene that is not loaded yet. Throws `DataError`.
     static void Build(const Document& document, Scene& scene);
+    /// Throws `BuildError`.
     static Object& Instantiate(const ObjectData& data, Object* parent,
                                const std::function<void(Object&)>& prepare);
 

@@ -97,7 +97,7 @@ std::shared_ptr<const SceneOperation> SceneDirector::Load(std::string_view name,
         ObjectBuilder::Build(entry->make ? entry->make() : Resources::Load("scenes/" + entry->name + ".json"),
                              *scene);
     } catch (const DataError& failure) {
-        if (!entry->make) throw;
+        if (!entry->make) throw BuildError(failure.what());
         Log::Error("\"" + entry->name + "\" is refused: " + failure.what());
         return nullptr;
     }

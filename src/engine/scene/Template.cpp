@@ -32,12 +32,12 @@ Template Template::Find(std::string_view name) {
             ObjectData data = ObjectData::From(document, Value(document));
             if (data.name.empty()) data.name = name.substr(name.rfind('/') + 1);
             entry->second = std::make_shared<const ObjectData>(std::move(data));
-        } catch (const DataError&) {
+        } catch (const DataError& failure) {
             cache.erase(entry);
-            throw;
+            throw BuildError(failure.what());
         }
     }
-    if (!entry->second) throw DataError(fmt::format("templates/{}.json: it contains itself", name));
+    if (!entry->second) throw BuildError(fmt::format("templates/{}.json: it contains itself", name));
 
     Template found;
     found.data = entry->second;

@@ -16,13 +16,14 @@ class Template {
 public:
     Template() = default;
 
-    /// An empty template when there is no such file. Throws `DataError` for a malformed one.
+    /// An empty template when there is no such file. Throws `BuildError` for a malformed one.
     static Template Find(std::string_view name);
 
     explicit operator bool() const { return data != nullptr; }
 
     /// A copy under `parent`, or at the top of the active scene, with the template's local pose. `prepare`
-    /// sees the copy before any of its components wakes: to place it, or to switch it off.
+    /// sees the copy before any of its components wakes: to place it, or to switch it off. Throws
+    /// `BuildError` when the template's data cannot be made into objects.
     Object& Instantiate(Object* parent = nullptr,
                         const std::function<void(Object&)>& prepare = nullptr) const;
     /// A copy at a world position.

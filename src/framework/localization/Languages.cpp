@@ -78,6 +78,21 @@ Language Languages::GetNextLanguage() {
     return current + 1 == all.end() ? all.front() : current[1];
 }
 
+char Languages::DecimalSeparator(Language lang) {
+    switch (lang) {
+        case Language::None:
+        case Language::Arabic:
+        case Language::Chinese:
+        case Language::English:
+        case Language::Hebrew:
+        case Language::Hindi:
+        case Language::Japanese:
+        case Language::Korean:
+        case Language::Thai: return '.';
+        default: return ',';
+    }
+}
+
 bool Languages::IsMuslim() {
     constexpr std::array Names{"Kazakh",  "Albanian",   "Kyrgyz", "Sinhala",
                                "Turkish", "Indonesian", "Arabic", "Bengali"};

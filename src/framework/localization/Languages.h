@@ -64,6 +64,8 @@ struct Languages {
     static std::string GetLanguageName() { return NameOf(GetLanguage()); }
     static Language GetNextLanguage();
     static bool IsMuslim();
+    /// What the language writes between the whole part of a number and its fraction.
+    static char DecimalSeparator(Language lang);
 
     static std::string NameOf(Language lang) { return std::string(engine::EnumName(lang)); }
 };

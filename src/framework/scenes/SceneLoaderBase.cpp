@@ -16,7 +16,7 @@ namespace {
 struct LoaderState {
     Transition transition_handler;
     SafeEvent<> screenObscured;
-    Event<float> onLoadProgressChange;
+    ConcurrentEvent<float> onLoadProgressChange;
     std::string suspended_scene;
     std::string previous_scene{SceneLoaderBase::none_scene};
 };
@@ -87,7 +87,7 @@ std::string SceneLoaderBase::GetPreviousSceneName() { return Loader().previous_s
 const std::string& SceneLoaderBase::first_scene() { return ZUBSettings::settings().first_scene_name; }
 float SceneLoaderBase::transition_duration() { return ZUBSettings::settings().transition_duration; }
 SafeEvent<>& SceneLoaderBase::OnScreenObscured() { return Loader().screenObscured; }
-Event<float>& SceneLoaderBase::OnLoadProgressChange() { return Loader().onLoadProgressChange; }
+ConcurrentEvent<float>& SceneLoaderBase::OnLoadProgressChange() { return Loader().onLoadProgressChange; }
 
 std::string SceneLoaderBase::GetTargetSceneName() {
     return IsLoadingLevel() ? GetTransitionHandler()->target_scene : GetCurrentSceneName();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ConcurrentEvent.h"
 #include "framework/scenes/Loadables.h"
 #include "framework/scenes/TransitionHandler.h"
 #include "framework/services/SafeEvent.h"
@@ -56,7 +57,8 @@ public:
     static float transition_duration();
 
     static SafeEvent<>& OnScreenObscured();
-    static engine::Event<float>& OnLoadProgressChange();
+    /// Any thread may add and remove its handlers.
+    static engine::ConcurrentEvent<float>& OnLoadProgressChange();
 
     // Offers
 

@@ -15,6 +15,8 @@ using Language = Languages::Language;
 namespace {
 
 constexpr float HideSeconds = 0.5F;
+/// A close delay of this or less stands for none.
+constexpr float NoTimedClose = -10;
 
 const char* PleaseWait(Language language) {
     switch (language) {
@@ -215,7 +217,11 @@ void WarningPanel::HideMessage() {
 }
 
 WarningPanel& WarningPanel::HideMessage(float delay) {
-    close_delay = delay;
+    if (delay > NoTimedClose) {
+        close_delay = delay;
+    } else {
+        close_delay.reset();
+    }
     return *this;
 }
 

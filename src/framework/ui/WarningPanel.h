@@ -45,7 +45,7 @@ public:
     WarningPanel& HideProgressIndicator();
 
     void HideMessage();
-    /// After that much real time.
+    /// After that much real time; -10 or less takes back a timed close.
     WarningPanel& HideMessage(float delay);
 
     void Describe(engine::Fields& fields) override;

@@ -11,6 +11,7 @@
 
 #include "engine/assets/Value.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Event.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -34,19 +35,25 @@ namespace Utils {
 
 void LogException(const std::exception& e, std::string_view prefix = {});
 
-/// Logs what `call` throws and answers false, so that the work can go on. Broken game data still ends the
-/// launch.
+/// Logs what `call` throws, with the place, and answers false, so that the work can go on. Only a scene or a
+/// template that cannot be built still ends the launch.
 template <class F>
 bool Try(std::string_view prefix, F&& call) {
     try {
         call();
         return true;
-    } catch (const engine::DataError& failure) {
+    } catch (const engine::BuildError& failure) {
         engine::ReportFailure(failure);
     } catch (const std::exception& failure) {
         LogException(failure, prefix);
     }
     return false;
+}
+
+/// Calls each handler in a guard of its own: one that fails is logged, and the others are still called.
+template <class... Args, class... Given>
+void InvokeEach(std::string_view prefix, const engine::Event<Args...>& event, Given&&... args) {
+    event.ForEach([&](const engine::Delegate<Args...>& handler) { Try(prefix, [&] { handler(args...); }); });
 }
 
 bool isEditor();
