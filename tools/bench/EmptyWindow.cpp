@@ -25,13 +25,18 @@ int main() try {
     bench::ReportFirstFrame();
 
     bench::FrameMeter meter;
+    double drawing = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 1; frame <= Frames; ++frame) {
         std::this_thread::sleep_until(start + frame * FramePeriod);
+        const double before = bench::ThreadCpuMilliseconds();
         draw();
+        drawing += bench::ThreadCpuMilliseconds() - before;
         meter.CountFrame();
     }
     meter.ReportAll();
+    bench::Report("cpu_draw", drawing / Frames);
+    bench::ReportMemory();
     SDL_Quit();
 } catch (const std::exception& failure) {
     std::cerr << "empty-window: " << failure.what() << '\n';

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <malloc.h>
 
 namespace bench {
 
@@ -23,6 +26,8 @@ inline double Milliseconds(clockid_t clock) {
 inline double WallMilliseconds() { return Milliseconds(CLOCK_MONOTONIC); }
 /// Of all threads, those of a software rasteriser included.
 inline double CpuMilliseconds() { return Milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
+/// Of the calling thread alone.
+inline double ThreadCpuMilliseconds() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
 
 /// The time of day, from which the caller takes the time at which it started the process.
 inline void ReportFirstFrame() { Report("first_frame_at", Milliseconds(CLOCK_REALTIME)); }
@@ -34,6 +39,27 @@ inline double Megabytes(const std::string& field) {
         if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
     }
     throw std::runtime_error("the system does not report " + field);
+}
+
+/// Where the resident memory is, now: mapped from files (the code of the program and its libraries, the GL
+/// driver's among them), held by the allocator for blocks in use, held by it for blocks already freed, and
+/// in how many arenas, one of which each thread that allocates may get.
+inline void ReportMemory() {
+    Report("files", Megabytes("RssFile:"));
+    Report("anonymous", Megabytes("RssAnon:"));
+    const struct mallinfo2 heap = mallinfo2();
+    Report("heap_used", static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
+    Report("heap_free", static_cast<double>(heap.fordblks) / (1 << 20));
+    char* text = nullptr;
+    std::size_t length = 0;
+    FILE* stream = open_memstream(&text, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    std::istringstream info(std::string(text, length));
+    std::free(text);
+    int arenas = 0;
+    for (std::string word; info >> word;) arenas += word == "<heap";
+    Report("arenas", arenas);
 }
 
 /// Times the frames from its own making on.
@@ -54,6 +80,7 @@ public:
         Report("fps", frames / Seconds());
         Report("p99", intervals[intervals.size() * 99 / 100]);
         Report("cpu", (CpuMilliseconds() - cpuAtStart) / frames);
+        Report("cpu_main", (ThreadCpuMilliseconds() - mainCpuAtStart) / frames);
         Report("peak", Megabytes("VmHWM:"));
     }
 
@@ -61,6 +88,7 @@ private:
     double start = WallMilliseconds();
     double last = start;
     double cpuAtStart = CpuMilliseconds();
+    double mainCpuAtStart = ThreadCpuMilliseconds();
     std::vector<double> intervals;
 };
 

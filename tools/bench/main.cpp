@@ -1,15 +1,20 @@
 // Measures the game, one scenario a process. tools/bench/run puts the figures in a table.
 #include <iostream>
+#include <numeric>
 
 #include <CLI/CLI.hpp>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "bench/Meter.h"
+#include "engine/core/Tallies.h"
 #include "engine/device/TemporaryFolder.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/Window.h"
 #include "gameplay/level/PlaygroundController.h"
+#include "navigation/SceneLoader.h"
 #include "playtest/Driver.h"
+#include "playtest/State.h"
 #include "progress/LevelConfiguration.h"
 #include "weather/sources/WeatherController.h"
 
@@ -17,15 +22,82 @@ namespace bench {
 namespace {
 
 using gameplay::Outcome;
+using navigation::SceneLoader;
+using navigation::Scenes;
 using playtest::Session;
 using WeatherPlugin::MeteoConditions;
 using WeatherPlugin::WeatherController;
 
 constexpr const char* Truck = "BluePickup";
+constexpr double LoadLimitSeconds = 90;
+
+/// The main thread's time from the end of the layout to the end of the drawing, which is what building the
+/// frame and handing it to the GL driver costs; the driver rasterises it on threads of its own. Made once the
+/// scene is up, so that the layout work of its canvases and particles comes before it.
+class DrawMeter {
+public:
+    DrawMeter() {
+        engine::Application& application = engine::Application::Current();
+        application.OnPhase(engine::Phase::Layout,
+                            [split = split] { split->begin = ThreadCpuMilliseconds(); });
+        application.OnPhase(engine::Phase::Draw, [split = split] {
+            split->total += ThreadCpuMilliseconds() - split->begin;
+            ++split->frames;
+        });
+    }
+
+    /// With the pixels of the last frame, per pixel of the screen.
+    void ReportAll() const {
+        Report("cpu_draw", split->total / std::max(split->frames, 1));
+        const auto& filled = engine::Service<engine::FilledPixels>();
+        const double screen = engine::Screen::Width() * engine::Screen::Height();
+        Report("filled_plain", filled.plain / screen);
+        Report("filled_textured", filled.textured / screen);
+        Report("filled_blended", filled.blended / screen);
+    }
+
+private:
+    struct Split {
+        double begin = 0;
+        double total = 0;
+        int frames = 0;
+    };
+    /// Shared with the application, which keeps the callbacks to its end.
+    std::shared_ptr<Split> split = std::make_shared<Split>();
+};
+
+/// Memory as ReportMemory splits it, and of that what the engine keeps of pictures and sounds.
+void ReportAllMemory() {
+    constexpr double Megabyte = 1 << 20;
+    ReportMemory();
+    const auto& held = engine::Service<engine::HeldMemory>();
+    Report("textures", static_cast<double>(held.textures) / Megabyte);
+    Report("sounds", static_cast<double>(held.sounds) / Megabyte);
+}
 
 Outcome RunOutcome() { return gameplay::PlaygroundController::Instance()->GetOutcome(); }
 
-/// Holds the gas at noon, from the end of the countdown until the run or the time is over.
+/// Its own function, so that a profiler can be told to count it alone.
+[[gnu::noinline]] void DriveCarefully(Session& session, double seconds) {
+    playtest::Fingers fingers(session);
+    playtest::CarefulDriver driver(fingers);
+    const DrawMeter drawing;
+    FrameMeter meter;
+    const double start = session.Elapsed();
+    while (session.Elapsed() < start + seconds && RunOutcome() == Outcome::Driving) {
+        driver.Steer();
+        session.Frame();
+        meter.CountFrame();
+    }
+    meter.ReportAll();
+    drawing.ReportAll();
+    ReportAllMemory();
+    Report("driven", session.Elapsed() - start);
+}
+
+/// Drives as a careful player does, at noon, from the end of the countdown until the run or the time is over.
+/// Holding the gas alone is no yardstick: the truck then stalls at the first steep hill or pile of props of
+/// one level and not of another, and pushing against them costs more a frame than driving on.
 void MeasureDriving(Session& session, int level, MeteoConditions weather, double seconds) {
     constexpr float Noon = 12;
     constexpr double CountdownLimitSeconds = 30;
@@ -35,25 +107,46 @@ void MeasureDriving(Session& session, int level, MeteoConditions weather, double
     playtest::StartLevel(session, level, Truck);
     WeatherController::Instance()->SetCurrentConditions(WeatherController::GetConditions(weather, Noon, 0));
     session.WaitUntil([] { return RunOutcome() == Outcome::Driving; }, CountdownLimitSeconds, "the start");
-    playtest::Fingers(session).Hold("Gas");
+    DriveCarefully(session, seconds);
+}
 
+/// The main menu as it first greets a player, who looks at it and touches nothing.
+void MeasureMenu(Session& session, double seconds) {
+    session.WaitUntil(
+        [] { return playtest::IsUncovered() && SceneLoader::GetCurrentScene() == Scenes::MainMenu; },
+        LoadLimitSeconds, "the main menu");
+    const DrawMeter drawing;
     FrameMeter meter;
-    for (const double end = session.Elapsed() + seconds;
-         session.Elapsed() < end && RunOutcome() == Outcome::Driving;) {
+    for (const double end = session.Elapsed() + seconds; session.Elapsed() < end;) {
         session.Frame();
         meter.CountFrame();
     }
     meter.ReportAll();
+    drawing.ReportAll();
+    ReportAllMemory();
 }
 
-/// Goes through all levels once to fill the caches, and then through 200 more scene changes. A load is taken
-/// as the slowest two frames in a row, which make the scene and its textures.
+void ReturnToMap(Session& session) {
+    progress::LevelConfiguration::LevelSelect().Load();
+    session.WaitUntil(
+        [] { return playtest::IsUncovered() && SceneLoader::GetCurrentScene() == Scenes::Levels; },
+        LoadLimitSeconds, "the map");
+}
+
+/// Goes from the map to each level and back once to fill the caches, and then through 200 more scene changes
+/// of the same kind. A load is taken as the slowest two frames in a row, which make the scene and its
+/// textures.
+///
+/// Resident memory differs by a few megabytes from one scene to the next, and from one frame to the next as
+/// freed blocks go back to the system or not, so one reading before and one after tell nothing. It is read
+/// once a scene is uncovered, and the growth is twice the mean of the last half of the readings less that of
+/// the first half: each half visits every level once, and a steady leak adds as much over each half.
 void MeasureLoading(Session& session) {
     constexpr int Levels = progress::LevelConfiguration::LevelCount;
     constexpr int FurtherChanges = 200;
 
-    engine::Service<engine::Window>();
     playtest::StartLevel(session, 0, Truck);
+    ReturnToMap(session);
     double slowest = 0;
     double twoFramesAgo = WallMilliseconds();
     double oneFrameAgo = twoFramesAgo;
@@ -62,12 +155,26 @@ void MeasureLoading(Session& session) {
         slowest = std::max(slowest, now - std::exchange(twoFramesAgo, std::exchange(oneFrameAgo, now)));
     });
 
-    for (int level = 0; level < Levels; ++level) playtest::StartLevel(session, level, Truck);
+    for (int level = 0; level < Levels; ++level) {
+        playtest::StartLevel(session, level, Truck);
+        ReturnToMap(session);
+    }
     Report("slowest", slowest);
-    const double before = Megabytes("VmRSS:");
-    for (int change = 0; change < FurtherChanges; ++change)
-        playtest::StartLevel(session, change % Levels, Truck);
-    Report("growth", Megabytes("VmRSS:") - before);
+
+    std::vector<double> readings;
+    for (int change = 0; change < FurtherChanges; ++change) {
+        if (change % 2 == 0) {
+            playtest::StartLevel(session, change / 2 % Levels, Truck);
+        } else {
+            ReturnToMap(session);
+        }
+        readings.push_back(Megabytes("VmRSS:"));
+    }
+    const auto half = readings.begin() + FurtherChanges / 2;
+    const double first = std::accumulate(readings.begin(), half, 0.0);
+    const double last = std::accumulate(half, readings.end(), 0.0);
+    constexpr double ReadingsInHalf = FurtherChanges / 2.0;
+    Report("growth", 2 * (last - first) / ReadingsInHalf);
 }
 
 }  // namespace
@@ -81,10 +188,10 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Measures the game: see tools/bench/run", "bench");
     commandLine.add_option("SCENARIO", scenario)
         ->required()
-        ->check(CLI::IsMember({"drawn", "undrawn", "loading"}));
+        ->check(CLI::IsMember({"drawn", "undrawn", "menu", "loading"}));
     commandLine.add_option("--level", level, "The level to drive (default: 0)");
     commandLine.add_option("--weather", weather, "Such as Thunderstorm (default: Clear)");
-    commandLine.add_option("--seconds", seconds, "Of driving (default: 30)");
+    commandLine.add_option("--seconds", seconds, "Of driving, or of the menu (default: 30)");
     CLI11_PARSE(commandLine, argc, argv);
     const auto conditions = engine::ParseEnum<bench::MeteoConditions>(weather);
     if (!conditions) throw std::runtime_error("there is no weather \"" + weather + "\"");
@@ -93,14 +200,14 @@ int main(int argc, char** argv) try {
     engine::LaunchOptions options;
     app::UseDataFolder(options, scratch.Path());
     options.resourceFolders = app::FindResourceFolders();
-    options.headless = scenario != "drawn";
+    options.headless = scenario == "undrawn";
 
-    // Loading is drawn too, but on the virtual clock and in long steps, to get through the fades.
-    const bool loading = scenario == "loading";
-    playtest::Session session(app::DefineGame(), options, loading ? 10 : 60);
+    playtest::Session session(app::DefineGame(), options, 60);
     session.Launch();
-    if (loading) {
+    if (scenario == "loading") {
         bench::MeasureLoading(session);
+    } else if (scenario == "menu") {
+        bench::MeasureMenu(session, seconds);
     } else {
         bench::MeasureDriving(session, level, *conditions, seconds);
     }

@@ -26,101 +26,79 @@ PlaygroundController& Level() {
     return *PlaygroundController::Instance();
 }
 
-/// Looks at the road as a player would, and works the controls.
-class CarefulDriver {
-public:
-    explicit CarefulDriver(Fingers& fingers) : fingers(fingers) {}
-
-    void Steer() {
-        const Vec2 position = truck.Owner().Position();
-        if (position.x > farthest + 1 || Level().GetOutcome() == Outcome::Starting) {
-            farthest = position.x;
-            lastProgress = Time::Now();
-        }
-
-        // When stuck: first the spring, then a run-up, and so on in turn.
-        const double stuck = std::fmod(Time::Now() - lastProgress, RetrySeconds);
-        bool backing = stuck > BackFromSeconds && stuck < BackUntilSeconds;
-        bool springing = stuck > SpringAfterSeconds && stuck < BackFromSeconds;
-        if (const auto ahead = DistanceToPrize()) {
-            const float speed = std::max(truck.Speed(), 1.0F);
-            springing |= *ahead < SpringLead + speed * SpringLeadSeconds;
-            backing |= speed > 2 && Time::Now() + *ahead / speed < springReady + SpringLeadSeconds;
-        }
-        springing &= Time::Now() > springReady;
-        if (springing) springReady = Time::Now() + SpringRestSeconds;
-
-        const float lean = LeanAgainstLanding();
-        Choose({"Gas", "Brake"}, backing ? "Brake" : "Gas");
-        Choose({"TiltForward", "TiltBack"}, lean > ToleratedLean    ? "TiltForward"
-                                            : lean < -ToleratedLean ? "TiltBack"
-                                                                    : "");
-        fingers.Set("Spring", springing);
-    }
-
-private:
-    /// Letting go of one of a pair cancels the other too, so that comes first.
-    void Choose(std::initializer_list<const char*> pair, std::string_view wanted) {
-        for (const char* control : pair) {
-            if (control != wanted) fingers.Set(control, false);
-        }
-        if (!wanted.empty()) fingers.Set(std::string(wanted), true);
-    }
-
-    static constexpr double SpringAfterSeconds = 2;
-    static constexpr double BackFromSeconds = 4;
-    static constexpr double BackUntilSeconds = 6.5;
-    static constexpr double RetrySeconds = 12;
-    static constexpr double SpringRestSeconds = 2.1;
-    static constexpr float SpringLead = 0.8F;
-    static constexpr float SpringLeadSeconds = 0.16F;
-    static constexpr float ToleratedLean = 28;
-
-    /// To the nearest prop ahead that hangs above the driver's head, but within a spring of it.
-    std::optional<float> DistanceToPrize() const {
-        constexpr float Sight = 9;
-        constexpr float LowestHang = 3.8F;
-        constexpr float HighestHang = 8;
-        const Vec2 eyes = head.Position();
-        std::optional<float> nearest;
-        for (const Collider* prop :
-             Physics::OverlapCircle(eyes + Vec2{Sight, 0}, Sight, LayerMask::Of(gameplay::layers::Props))) {
-            if (prop->Body() && !prop->Body()->IsKinematic() && Length(prop->Body()->Velocity()) > 0)
-                continue;
-            const auto* box = dynamic_cast<const BoxCollider*>(prop);
-            if (!box) continue;
-            const Vec2 underside{box->Bounds().Center().x, box->Bounds().y - 0.1F};
-            const auto below = Physics::Raycast(underside, {0, -1}, HighestHang,
-                                                {~LayerMask::Of(gameplay::layers::TruckBody).bits});
-            const float ahead = underside.x - eyes.x;
-            if (below && below->distance > LowestHang && ahead > 0)
-                nearest = std::min(ahead, nearest.value_or(ahead));
-        }
-        return nearest;
-    }
-
-    /// Degrees by which the nose will be too high for the ground that the truck is heading for.
-    float LeanAgainstLanding() const {
-        constexpr float Reach = 40;
-        constexpr float LookAheadSeconds = 0.25F;
-        const RigidBody& body = truck.Rigidbody();
-        const auto landing =
-            Physics::Raycast(truck.Owner().Position(), {body.Velocity().x / 20, -1}, Reach, Ground);
-        const float slope = landing ? Degrees(std::atan2(-landing->normal.x, landing->normal.y)) : 0;
-        return std::remainder(
-            truck.Owner().Rotation() + Degrees(body.AngularVelocity()) * LookAheadSeconds - slope / 2,
-            360.0F);
-    }
-
-    Fingers& fingers;
-    const gameplay::Vehicle2D& truck = Level().SelectedVehicle();
-    const Object& head = *truck.Owner().Find("Head");
-    float farthest = 0;
-    double lastProgress = Time::Now();
-    double springReady = 0;
-};
-
 }  // namespace
+
+CarefulDriver::CarefulDriver(Fingers& fingers)
+    : fingers(fingers),
+      truck(Level().SelectedVehicle()),
+      head(*truck.Owner().Find("Head")),
+      lastProgress(Time::Now()) {}
+
+void CarefulDriver::Steer() {
+    const Vec2 position = truck.Owner().Position();
+    if (position.x > farthest + 1 || Level().GetOutcome() == Outcome::Starting) {
+        farthest = position.x;
+        lastProgress = Time::Now();
+    }
+
+    // When stuck: first the spring, then a run-up, and so on in turn.
+    const double stuck = std::fmod(Time::Now() - lastProgress, RetrySeconds);
+    bool backing = stuck > BackFromSeconds && stuck < BackUntilSeconds;
+    bool springing = stuck > SpringAfterSeconds && stuck < BackFromSeconds;
+    if (const auto ahead = DistanceToPrize()) {
+        const float speed = std::max(truck.Speed(), 1.0F);
+        springing |= *ahead < SpringLead + speed * SpringLeadSeconds;
+        backing |= speed > 2 && Time::Now() + *ahead / speed < springReady + SpringLeadSeconds;
+    }
+    springing &= Time::Now() > springReady;
+    if (springing) springReady = Time::Now() + SpringRestSeconds;
+
+    const float lean = LeanAgainstLanding();
+    Choose({"Gas", "Brake"}, backing ? "Brake" : "Gas");
+    Choose({"TiltForward", "TiltBack"}, lean > ToleratedLean    ? "TiltForward"
+                                        : lean < -ToleratedLean ? "TiltBack"
+                                                                : "");
+    fingers.Set("Spring", springing);
+}
+
+void CarefulDriver::Choose(std::initializer_list<const char*> pair, std::string_view wanted) {
+    for (const char* control : pair) {
+        if (control != wanted) fingers.Set(control, false);
+    }
+    if (!wanted.empty()) fingers.Set(std::string(wanted), true);
+}
+
+std::optional<float> CarefulDriver::DistanceToPrize() const {
+    constexpr float Sight = 9;
+    constexpr float LowestHang = 3.8F;
+    constexpr float HighestHang = 8;
+    const Vec2 eyes = head.Position();
+    std::optional<float> nearest;
+    for (const Collider* prop :
+         Physics::OverlapCircle(eyes + Vec2{Sight, 0}, Sight, LayerMask::Of(gameplay::layers::Props))) {
+        if (prop->Body() && !prop->Body()->IsKinematic() && Length(prop->Body()->Velocity()) > 0) continue;
+        const auto* box = dynamic_cast<const BoxCollider*>(prop);
+        if (!box) continue;
+        const Vec2 underside{box->Bounds().Center().x, box->Bounds().y - 0.1F};
+        const auto below = Physics::Raycast(underside, {0, -1}, HighestHang,
+                                            {~LayerMask::Of(gameplay::layers::TruckBody).bits});
+        const float ahead = underside.x - eyes.x;
+        if (below && below->distance > LowestHang && ahead > 0)
+            nearest = std::min(ahead, nearest.value_or(ahead));
+    }
+    return nearest;
+}
+
+float CarefulDriver::LeanAgainstLanding() const {
+    constexpr float Reach = 40;
+    constexpr float LookAheadSeconds = 0.25F;
+    const RigidBody& body = truck.Rigidbody();
+    const auto landing =
+        Physics::Raycast(truck.Owner().Position(), {body.Velocity().x / 20, -1}, Reach, Ground);
+    const float slope = landing ? Degrees(std::atan2(-landing->normal.x, landing->normal.y)) : 0;
+    return std::remainder(
+        truck.Owner().Rotation() + Degrees(body.AngularVelocity()) * LookAheadSeconds - slope / 2, 360.0F);
+}
 
 void StartLevel(Session& session, int number, const std::string& truck) {
     const auto type = ParseEnum<progress::TruckType>(truck);

@@ -43,6 +43,25 @@ SDL_Vertex AtY(const SDL_Vertex& bottom, const SDL_Vertex& top, float y) {
                {top.position.x, y});
 }
 
+/// In pixels, the part of the shape's bounding box that lies on the screen, as a share of the shape.
+double AreaOnScreen(const Corners& corners, int count, Vec2 screen) {
+    double twice = 0;
+    SDL_FPoint low = corners[0].position;
+    SDL_FPoint high = low;
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint a = corners[static_cast<std::size_t>(i)].position;
+        const SDL_FPoint b = corners[static_cast<std::size_t>((i + 1) % count)].position;
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+        low = {std::min(low.x, a.x), std::min(low.y, a.y)};
+        high = {std::max(high.x, a.x), std::max(high.y, a.y)};
+    }
+    const double box = static_cast<double>(high.x - low.x) * (high.y - low.y);
+    const double seen =
+        std::max(0.0F, std::min(high.x, screen.x) - std::max(low.x, 0.0F)) *
+        static_cast<double>(std::max(0.0F, std::min(high.y, screen.y) - std::max(low.y, 0.0F)));
+    return box > 0 ? std::abs(twice) / 2 * seen / box : 0;
+}
+
 }  // namespace
 
 Batcher::Batcher(SDL_Renderer& renderer) : renderer(renderer) {
@@ -101,7 +120,11 @@ void Batcher::Draw(Vec2 screen) {
         NoteCover(*shape);
     }
 
+    filled = {};
     for (auto shape = visible.rbegin(); shape != visible.rend(); ++shape) {
+        const double area = AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen);
+        (shape->style.texture ? filled.textured : filled.plain) += area;
+        if (!shape->style.opaque) filled.blended += area;
         const auto first = static_cast<int>(vertices.size());
         for (SDL_Vertex vertex : shape->corners) {
             vertex.position.y = screen.y - vertex.position.y;

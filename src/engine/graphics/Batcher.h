@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Service.h"
+#include "engine/core/Tallies.h"
 #include "engine/graphics/Sdl.h"
 #include "engine/graphics/Skyline.h"
 
@@ -49,6 +51,7 @@ private:
     void Flush(const Style& style, float screenHeight);
 
     SDL_Renderer& renderer;
+    FilledPixels& filled = Service<FilledPixels>();
     bool software = false;
     Skyline skyline;
     /// Back to front.

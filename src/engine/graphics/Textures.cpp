@@ -56,6 +56,13 @@ void Textures::ReleaseUnused() {
     std::erase_if(pictures,
                   [=](const auto& entry) { return now - entry.second.lastUse > KeepPictureSeconds; });
     std::erase_if(texts, [=](const auto& entry) { return now - entry.second.lastUse > KeepTextSeconds; });
+
+    held.textures = 0;
+    const auto count = [this](const auto& entry) {
+        held.textures += static_cast<std::int64_t>(entry.second.size.x * entry.second.size.y) * 4;
+    };
+    std::ranges::for_each(pictures, count);
+    std::ranges::for_each(texts, count);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Service.h"
+#include "engine/core/Tallies.h"
 #include "engine/graphics/Fonts.h"
 #include "engine/graphics/Patches.h"
 #include "engine/graphics/Sdl.h"
@@ -38,6 +40,7 @@ private:
     Texture Upload(const Pixels& pixels) const;
 
     SDL_Renderer& renderer;
+    HeldMemory& held = Service<HeldMemory>();
     std::map<std::pair<const std::string*, float>, Texture> pictures;
     std::map<std::tuple<std::string, Typeface, int, int>, Texture> texts;
     double nextRelease = 0;

@@ -6,6 +6,9 @@
 
 #include <alsa/error.h>
 
+#include "engine/core/Service.h"
+#include "engine/core/Tallies.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
@@ -93,7 +96,9 @@ ALuint SoundDevice::BufferOf(const SoundClip& clip) {
     if (buffer == 0) {
         Decoder decoder(clip.File());
         alGenBuffers(1, &buffer);
-        Fill(buffer, decoder, decoder.Read(decoder.SampleCount()));
+        const auto samples = decoder.Read(decoder.SampleCount());
+        Fill(buffer, decoder, samples);
+        Service<HeldMemory>().sounds += static_cast<std::int64_t>(samples.size() * sizeof(samples[0]));
     }
     return buffer;
 }
