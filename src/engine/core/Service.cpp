@@ -21,7 +21,7 @@ void* ServiceTable::Find(const void* type) const {
     return slot.instance.load(std::memory_order_acquire);
 }
 
-void* ServiceTable::Get(const void* type, Make make) {
+void* ServiceTable::FindOrMake(const void* type, Make make) {
     if (void* instance = Find(type)) return instance;
 
     const std::scoped_lock lock(making);

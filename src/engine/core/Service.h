@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -13,7 +14,14 @@ class ServiceTable {
 public:
     using Make = std::shared_ptr<void> (*)();
 
-    void* Get(const void* type, Make make);
+    void* Get(const void* type, Make make) {
+        // Nearly every service sits in its first slot: a lookup there costs a frame little.
+        const Slot& first = slots[reinterpret_cast<std::uintptr_t>(type) % Capacity];
+        if (first.type.load(std::memory_order_acquire) == type) {
+            if (void* instance = first.instance.load(std::memory_order_acquire)) return instance;
+        }
+        return FindOrMake(type, make);
+    }
     void* Find(const void* type) const;
     void Clear();
 
@@ -24,6 +32,7 @@ private:
     };
 
     std::size_t SlotOf(const void* type) const;
+    void* FindOrMake(const void* type, Make make);
 
     static constexpr std::size_t Capacity = 509;
     std::array<Slot, Capacity> slots;
