@@ -7,6 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/sound/SoundSource.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/hud/StarMeter.h"
 #include "gameplay/input/InputManager.h"
 #include "gameplay/level/LevelFile.h"
@@ -99,6 +100,35 @@ TEST_F(LevelTest, AGiftTruckIsShownOnlyInTheRunThatWinsIt) {
         CrossTheLine();
         EXPECT_EQ(SceneDirector::FindByName("Prize") != nullptr, shown);
         EXPECT_EQ(OnDisk()["GreenJuke"], 1);
+    }
+}
+
+TEST_F(LevelTest, TheGiftTruckLandsBesideTheFinishTableAndWhollyOnScreen) {
+    const auto onScreen = [](const Object& object) {
+        return (Canvas::ToScreen(object) * object.LocalToWorld()).Bounds(object.Require<Image>().Area());
+    };
+    number = 6;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Start({});
+        Screen::SetResolution(width, height);
+        Preferences::DeleteAll();
+        Truck().SetPosition(Vec2{199, 1.3F});
+        ASSERT_TRUE(Until([] {
+            const Object* prize = SceneDirector::FindByName("Prize");
+            return prize != nullptr && prize->Parent()->LocalScale() == Vec2{1};  // landed
+        }));
+        Object& prize = *SceneDirector::FindByName("Prize");
+        const Rect screen = Rect::Between({0, 0}, Screen::Size());
+        Object& table = *SceneDirector::FindByName("Finish table");
+        for (const char* part : {"Plate", "Ribbon"}) {
+            const Rect gift = onScreen(*prize.Find(part));
+            EXPECT_TRUE(screen.Contains(gift.Min()) && screen.Contains(gift.Max()))
+                << part << " at " << width;
+            for (const char* covered : {"Board/Panel", "Board/Ribbon", "Board/Finish buttons/Next"}) {
+                EXPECT_FALSE(gift.Overlaps(onScreen(*table.Find(covered))))
+                    << part << " on " << covered << " at " << width;
+            }
+        }
     }
 }
 

@@ -224,6 +224,8 @@ TEST_F(GarageAndMap, AfterAGameTheLastUnlockedLevelPicksItselfUnlessThePlayerWas
 TEST_F(GarageAndMap, PagesTurnByArrowOrDragAndStopAtTheEnds) {
     Open("Levels");
     EXPECT_FALSE(Find("Left").Require<engine::Button>().interactable);
+    EXPECT_EQ(Find("Left").Require<engine::Image>().GetColor().a, 1)
+        << "the road shows through the greyed arrow";
     Drag(-60);
     EXPECT_EQ(Page(), 0);
     Drag(-200);
