@@ -157,6 +157,8 @@ TEST_F(SceneTest, BrokenDataNamesTheFileAndThePlace) {
         {R"([{"name": )", "InitScene.json: parse error at line 1"},
         {R"([{"nmae": "A"}])", R"(InitScene.json: objects[0]: unknown key "nmae")"},
         {R"([{"position": [1]}])", "objects[0].position: expected 3 numbers"},
+        {R"([{"position": [1e300, 0]}])",
+         "objects[0].position[0]: expected a number from -3.4e+38 to 3.4e+38"},
         {R"([{"name": "A", "components": {"Prob": {}}}])",
          R"(InitScene.json: "A": unknown component "Prob")"},
         {R"([{"name": "A", "components": {"Probe": {"numbr": 1}}}])", R"("A": Probe: unknown field "numbr")"},

@@ -222,20 +222,23 @@ TEST_F(LevelTest, ALevelFileThatCannotBeUsedIsRefusedForTheFirstScene) {
     const std::string backwards = R"({"x": 0, "y": 0, "polyline": [{"x": 9, "y": 0}, {"x": 0, "y": 0}]})";
     const std::string start = R"({"type": "Start", "x": 1, "y": 0})";
     const std::string finish = R"({"type": "Finish", "x": 8, "y": 0})";
+    const std::string infinite = R"({"type": "Start", "x": 1e300, "y": 0})";
     Launch();
     Seconds(2);
-    for (const auto& [content, reason] : {std::pair{std::string("{\"layers\": "), "parse error"},
-                                          {map("", start + "," + finish), "no ground"},
-                                          {map(ground, finish), "no start"},
-                                          {map(ground, start), "no finish"},
-                                          {map(backwards, start + "," + finish), "left to right"}}) {
+    for (const auto& [content, reason] :
+         {std::pair{std::string("{\"layers\": "), "parse error"},
+          {map("", start + "," + finish), "no ground"},
+          {map(ground, finish), "no start"},
+          {map(ground, start), "no finish"},
+          {map(backwards, start + "," + finish), "left to right"},
+          {map(ground, infinite + "," + finish), "objects[0].x: expected a number from"}}) {
         WriteResource("levels/Level_4.tmj", content);
         progress::LevelConfiguration::At(4).Load();
         Seconds(2);
         EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "MainMenu");
         EXPECT_EQ(TakeErrors(reason), 1) << reason;
     }
-    EXPECT_EQ(Logged("\"Level_4\" is refused"), 5);
+    EXPECT_EQ(Logged("\"Level_4\" is refused"), 6);
 }
 
 TEST_F(LevelTest, TheRigCanBeRetunedWhileItStands) {

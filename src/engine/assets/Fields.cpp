@@ -1,6 +1,8 @@
 #include "engine/assets/Fields.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -30,13 +32,22 @@ Color ReadHexColor(const Value& value) {
 }  // namespace
 
 void Read(const Value& value, bool& out) { out = value.Bool(); }
-void Read(const Value& value, float& out) { out = static_cast<float>(value.Number()); }
+void Read(const Value& value, float& out) {
+    // Beyond this a float is infinite, which the physics and the drawing cannot take.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    const double number = value.Number();
+    if (!(std::abs(number) <= Largest))
+        value.Fail(fmt::format("expected a number from {:.3g} to {:.3g}", -Largest, Largest));
+    out = static_cast<float>(number);
+}
 void Read(const Value& value, double& out) { out = value.Number(); }
 void Read(const Value& value, std::string& out) { out = value.String(); }
 
 void Read(const Value& value, Vec2& out) {
     if (value.IsNumber()) {
-        out = Vec2{static_cast<float>(value.Number())};
+        float both = 0;
+        Read(value, both);
+        out = Vec2{both};
     } else {
         const auto [x, y] = ReadNumbers<2>(value, {});
         out = {x, y};

@@ -1,5 +1,7 @@
 #include "gameplay/camera/Paralax.h"
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
@@ -54,7 +56,8 @@ void ParalaxPlan::RepositionBackground(const Rect& view) {
             break;
         }
     }
-    const auto interval = static_cast<int>(view.Center().x / backChangeInteval);
+    // Kept as a float: a view far out, or an interval of 0, is more than an int can count.
+    const float interval = std::trunc(view.Center().x / backChangeInteval);
     if (std::exchange(lastInterval, interval) != interval) SpriteChange();
 }
 

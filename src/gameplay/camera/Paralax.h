@@ -42,7 +42,7 @@ private:
     /// The leftmost tile.
     std::size_t ActiveBackground = 0;
     std::size_t ActiveSprite = 0;
-    int lastInterval = 0;
+    float lastInterval = 0;
 };
 
 /// Moves the background's layers with the camera.

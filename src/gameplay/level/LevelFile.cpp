@@ -49,7 +49,10 @@ public:
 private:
     /// Tiled's y points down.
     Vec2 PointOf(const Value& value) const {
-        return Vec2{value.Member("x").Number(), -value.Member("y").Number()} / pixelsPerUnit;
+        Vec2 pixels;
+        Read(value.Member("x"), pixels.x);
+        Read(value.Member("y"), pixels.y);
+        return Vec2{pixels.x, -pixels.y} / pixelsPerUnit;
     }
 
     /// Tiled has called it both.

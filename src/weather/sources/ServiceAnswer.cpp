@@ -11,7 +11,11 @@ engine::WebOptions ServiceAnswer::RequestOptions() {
 
 std::optional<ServiceAnswer> ServiceAnswer::Read(const engine::WebRequest& finished) {
     if (!finished.Error().empty()) return std::nullopt;
-    auto body = nlohmann::json::parse(finished.Body(), nullptr, /*allow_exceptions=*/false);
+    return Parse(finished.Body());
+}
+
+std::optional<ServiceAnswer> ServiceAnswer::Parse(std::string_view text) {
+    auto body = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!body.is_object()) return std::nullopt;
     return ServiceAnswer(std::move(body));
 }

@@ -18,6 +18,8 @@ public:
 
     /// Nothing after a transport error, or when the body is not a JSON record.
     static std::optional<ServiceAnswer> Read(const engine::WebRequest& finished);
+    /// Nothing when the body is not a JSON record.
+    static std::optional<ServiceAnswer> Parse(std::string_view body);
 
     /// The string or number at a path such as "/weather/0/icon"; empty for anything else.
     std::string Text(std::string_view path) const;
