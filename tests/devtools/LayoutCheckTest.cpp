@@ -46,7 +46,8 @@ std::vector<Case> Cases() {
              Button("B", R"("position": [40, 0])", R"(, "LayoutElement": {"overlaps": ["A"]})") + "]",
          {}},
         // A wide glow under B reaches A: part of B unless the scene marks it as a decoration.
-        {"GlowReachesANeighbour", "[" + Button("A", R"("position": [0, 0])") + "," + GlowingButton("{}") + "]",
+        {"GlowReachesANeighbour",
+         "[" + Button("A", R"("position": [0, 0])") + "," + GlowingButton("{}") + "]",
          {"UI/A | UI/B | overlap"}},
         {"DecorationUnderANeighbour",
          "[" + Button("A", R"("position": [0, 0])") + "," + GlowingButton(R"({"decoration": true})") + "]",

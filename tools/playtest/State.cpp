@@ -83,14 +83,14 @@ bool Compare(const Json& actual, std::string_view comparison, const Json& wanted
 
 Json DescribeState(const Session& session, bool withLayout) {
     Json state{{"scene", engine::SceneDirector::Active().Name()},
-            {"paused", ZUB::PauseManager::IsPaused()},
-            {"time_scale", engine::Time::Scale()},
-            {"errors", session.Errors()},
-            {"loudness", engine::SoundListener::Loudness()},
-            {"prefs", Json::parse(engine::Preferences::ToJson())},
-            {"run", Run()},
-            {"weather", Weather()},
-            {"ads", Ads()}};
+               {"paused", ZUB::PauseManager::IsPaused()},
+               {"time_scale", engine::Time::Scale()},
+               {"errors", session.Errors()},
+               {"loudness", engine::SoundListener::Loudness()},
+               {"prefs", Json::parse(engine::Preferences::ToJson())},
+               {"run", Run()},
+               {"weather", Weather()},
+               {"ads", Ads()}};
     if (withLayout) state["layout"] = Layout();
     return state;
 }
