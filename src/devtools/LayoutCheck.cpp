@@ -260,6 +260,7 @@ public:
 private:
     /// `scrolls`: the clip is a scrolling window, which cuts its content by design.
     void Visit(Object& object, UiLook look, const Affine& view, Element* owner, Rect clip, bool scrolls) {
+        if (const auto* element = Live<LayoutElement>(object); element && element->decoration) return;
         for (const auto& component : object.Components()) {
             const auto* effect = dynamic_cast<const UiEffect*>(component.get());
             if (effect && component->IsLive()) effect->Apply(look);
@@ -385,7 +386,7 @@ private:
         const float pixels = layout.FontSize() * std::sqrt(std::abs(toScreen.Determinant()));
         const float least = LayoutCheck::MinTextShare * screen.height;
         if (pixels < least) {
-            element.textFaults.emplace_back(fmt::format("{:.0f} pixels, not {:.0f}", pixels, least),
+            element.textFaults.emplace_back(fmt::format("{:.1f} pixels, not {:.1f}", pixels, least),
                                             "too small");
         }
         const Rect box = text.Area();
@@ -411,7 +412,10 @@ std::vector<std::string> EdgesCrossed(const Rect& bounds, const Rect& region) {
 
 }  // namespace
 
-void LayoutElement::Describe(engine::Fields& fields) { fields("overlaps", overlaps); }
+void LayoutElement::Describe(engine::Fields& fields) {
+    fields("overlaps", overlaps);
+    fields("decoration", decoration);
+}
 
 std::vector<LayoutFinding> LayoutCheck::Run() {
     using namespace engine;

@@ -15,6 +15,9 @@ public:
 
     /// Elements that this one may overlap, such as the card that it sits on; either side may name the other.
     std::vector<engine::Ref<engine::Object>> overlaps;
+    /// A decoration drawn under the elements near it, such as the glow behind a picked level: no part of any
+    /// element's outline, nor an element itself.
+    bool decoration = false;
 };
 
 /// One thing that the layout check finds wrong on the screen in view.

@@ -21,6 +21,14 @@ std::string Button(const std::string& name, const std::string& place, const std:
            R"(, "components": {"Image": {"sprite": "ui/pause"}, "Button": {})" + more + "}}";
 }
 
+/// A button to the right of the one at the centre, over a glow three times its size.
+std::string GlowingButton(const std::string& glowElement) {
+    return R"({"name": "B", "position": [150, 0], "components": {"Image": {"sprite": "ui/pause"}, "Button": {}},
+              "children": [{"name": "Glow", "scale": 3, "components": {"Image": {"sprite": "ui/pause"},
+                                                                      "LayoutElement": )" +
+           glowElement + "}}]}";
+}
+
 std::vector<Case> Cases() {
     return {
         {"Apart",
@@ -37,13 +45,24 @@ std::vector<Case> Cases() {
          "[" + Button("A", R"("position": [0, 0])") + "," +
              Button("B", R"("position": [40, 0])", R"(, "LayoutElement": {"overlaps": ["A"]})") + "]",
          {}},
+        // A wide glow under B reaches A: part of B unless the scene marks it as a decoration.
+        {"GlowReachesANeighbour",
+         "[" + Button("A", R"("position": [0, 0])") + "," + GlowingButton("{}") + "]",
+         {"UI/A | UI/B | overlap"}},
+        {"DecorationUnderANeighbour",
+         "[" + Button("A", R"("position": [0, 0])") + "," + GlowingButton(R"({"decoration": true})") + "]",
+         {}},
         {"PastTheEdge",
          "[" + Button("A", R"("position": [0, 0])", R"(, "Rect": {"anchor": [1, 0.5]})") + "]",
          {"UI/A | the right edge | outside the safe area"}},
         {"OffTheScreen", "[" + Button("A", R"("position": [2000, 0])") + "]", {}},
         {"SmallText",
          R"([{"name": "Note", "components": {"Rect": {"size": [200, 50]}, "Text": {"text": "Hello", "size": 8}}}])",
-         {"UI/Note | 8 pixels, not 14 | too small"}},
+         {"UI/Note | 8.0 pixels, not 14.4 | too small"}},
+        // Short of the least size by less than a pixel, and said so.
+        {"NearlyLargeEnough",
+         R"([{"name": "Note", "components": {"Rect": {"size": [200, 50]}, "Text": {"text": "Hello", "size": 14}}}])",
+         {"UI/Note | 14.0 pixels, not 14.4 | too small"}},
         {"LongText",
          R"([{"name": "Note", "components": {"Rect": {"size": [100, 50]},
           "Text": {"text": "A rather long caption", "size": 40, "wrap": false}}}])",

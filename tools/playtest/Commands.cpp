@@ -98,13 +98,14 @@ private:
     }
 
     void WaitUntil(Text condition) {
-        session.WaitUntil([&] { return Holds(DescribeState(session), condition); }, WaitLimitSeconds,
+        session.WaitUntil([&] { return Holds(StateFor(session, condition), condition); }, WaitLimitSeconds,
                           "the condition");
     }
 
     void Expect(Text condition) {
-        const engine::Json state = DescribeState(session);
-        if (!Holds(state, condition)) throw Failure("the state is " + state.dump());
+        if (!Holds(StateFor(session, condition), condition)) {
+            throw Failure("the state is " + DescribeState(session).dump());
+        }
     }
 
     void Tap(Text name) { fingers.Tap(name); }

@@ -81,17 +81,24 @@ bool Compare(const Json& actual, std::string_view comparison, const Json& wanted
 
 }  // namespace
 
-Json DescribeState(const Session& session) {
-    return {{"scene", engine::SceneDirector::Active().Name()},
-            {"paused", ZUB::PauseManager::IsPaused()},
-            {"time_scale", engine::Time::Scale()},
-            {"errors", session.Errors()},
-            {"loudness", engine::SoundListener::Loudness()},
-            {"prefs", Json::parse(engine::Preferences::ToJson())},
-            {"run", Run()},
-            {"weather", Weather()},
-            {"ads", Ads()},
-            {"layout", Layout()}};
+Json DescribeState(const Session& session, bool withLayout) {
+    Json state{{"scene", engine::SceneDirector::Active().Name()},
+               {"paused", ZUB::PauseManager::IsPaused()},
+               {"time_scale", engine::Time::Scale()},
+               {"errors", session.Errors()},
+               {"loudness", engine::SoundListener::Loudness()},
+               {"prefs", Json::parse(engine::Preferences::ToJson())},
+               {"run", Run()},
+               {"weather", Weather()},
+               {"ads", Ads()}};
+    if (withLayout) state["layout"] = Layout();
+    return state;
+}
+
+Json StateFor(const Session& session, std::string_view condition) {
+    const std::string_view path = engine::Trim(condition);
+    const std::string_view first = path.substr(0, path.find_first_of("/ "));
+    return DescribeState(session, first == "layout");
 }
 
 bool Holds(const Json& state, std::string_view condition) {
