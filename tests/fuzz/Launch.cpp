@@ -8,8 +8,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/assets/Value.h"
 #include "engine/device/Device.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/Scene.h"
 
 namespace fuzz {
 
@@ -66,6 +68,21 @@ void Launch::Frames(int count) {
         application->RunFrame(FrameSeconds);
         engine::WebRequest::AwaitNetwork(FrameSeconds);
     }
+}
+
+void Launch::LoadAndPlay(const std::string& scene) {
+    constexpr int PlayedFrames = 3;
+    try {
+        (void)engine::SceneDirector::Load(scene);
+    } catch (const engine::DataError& failure) {
+        const std::string_view message = failure.what();
+        if (message.find(".json") == std::string_view::npos)
+            Broken(fmt::format("the error names a file: {}", message));
+        TakeLogged();
+        return;
+    }
+    Frames(PlayedFrames);
+    TakeLogged();
 }
 
 int Launch::TakeLogged(std::string_view text) {

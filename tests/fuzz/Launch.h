@@ -33,6 +33,9 @@ public:
     void Start();
     void Stop();
     void Frames(int count);
+    /// Loads a scene of the build and plays a few frames of it. Broken game data ends the launch, with a
+    /// message that must name the file.
+    void LoadAndPlay(const std::string& scene);
 
     const std::filesystem::path& Data() const { return options.dataFolder; }
     /// How many lines of the log since the last call contain the text (any, for an empty text); then forgets
