@@ -45,11 +45,6 @@ constexpr float CurtainAlpha = 0.25F;
 /// How much larger than its box a text may set, in its units, before it does not fit.
 constexpr float FitSlack = 1.02F;
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Vec2 low = glm::max(a.Min(), b.Min());
-    return Rect::Between(low, glm::max(low, glm::min(a.Max(), b.Max())));
-}
-
 Rect Union(const Rect& a, const Rect& b) {
     if (a.width <= 0 && a.height <= 0) return b;
     return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
@@ -174,17 +169,6 @@ bool Touch(const Shape& a, const Shape& b, const Rect& screen) {
         }
     }
     return false;
-}
-
-std::string PathOf(const Object& object) {
-    std::vector<const std::string*> names;
-    for (const Object* at = &object; at; at = at->Parent()) names.push_back(&at->name);
-    std::string path;
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        if (!path.empty()) path += '/';
-        path += **name;
-    }
-    return path;
 }
 
 bool IsAtOrBelow(const Object* object, const Object* ancestor) {
@@ -377,7 +361,7 @@ private:
             Shape shape{.toScreen = toScreen, .area = line};
             shape.Settle(Everywhere);
             if (!scrolls && clip != Everywhere && !Holds(clip, shape.bounds)) {
-                element.textFaults.emplace_back(PathOf(text.Owner()), "clipped");
+                element.textFaults.emplace_back(text.Owner().Path(), "clipped");
             }
             shape.Settle(clip);
             element.shapes.push_back(shape);
@@ -438,7 +422,7 @@ std::vector<LayoutFinding> LayoutCheck::Run() {
     std::vector<LayoutFinding> findings;
     const auto find = [&](const Element& element, std::string second, std::string problem) {
         findings.push_back(
-            {element.root->GetScene().Name(), PathOf(*element.root), std::move(second), std::move(problem)});
+            {element.root->GetScene().Name(), element.root->Path(), std::move(second), std::move(problem)});
     };
     for (const Element* element : shown) {
         for (const auto& [what, problem] : element->textFaults) find(*element, what, problem);
@@ -460,7 +444,7 @@ std::vector<LayoutFinding> LayoutCheck::Run() {
                 return std::ranges::any_of(b.shapes,
                                            [&](const Shape& other) { return Touch(one, other, screen); });
             });
-            if (touch) find(a, PathOf(*b.root), "overlap");
+            if (touch) find(a, b.root->Path(), "overlap");
         }
     }
     return findings;

@@ -72,6 +72,13 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// Where both lie: of no size when they do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
+    const Vec2 max{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
+    return Rect::Between(min, {std::max(min.x, max.x), std::max(min.y, max.y)});
+}
+
 /// Maps one plane to another: the images of the two axes and of the origin.
 struct Affine {
     Vec2 x{1, 0}, y{0, 1}, origin{0, 0};

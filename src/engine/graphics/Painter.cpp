@@ -13,12 +13,6 @@ constexpr Rect Whole{0, 0, 1, 1};
 
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255)); }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
-    const Vec2 max{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
-    return Rect::Between(min, {std::max(min.x, max.x), std::max(min.y, max.y)});
-}
-
 bool IsEmpty(const Rect& rect) { return rect.width <= 0 || rect.height <= 0; }
 
 bool IsUpright(const Affine& place) { return place.x.y == 0 && place.y.x == 0; }
