@@ -41,11 +41,33 @@ inline double Megabytes(const std::string& field) {
     throw std::runtime_error("the system does not report " + field);
 }
 
+/// Of the resident pages mapped from files, those of the GL driver's code: its shader compiler, whose pages
+/// come in as shaders compile, and the rasteriser.
+inline double DriverCodeMegabytes() {
+    std::ifstream maps("/proc/self/smaps");
+    double kilobytes = 0;
+    bool driver = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        // Pages of a mapped file that were written to, such as relocated data, count as anonymous.
+        if (first == "Rss:" || first == "Anonymous:") {
+            if (double size = 0; driver && words >> size) kilobytes += first == "Rss:" ? size : -size;
+        } else if (first.find('-') != std::string::npos && first.back() != ':') {
+            // A mapping's header line: its range, permissions, offset, device, inode and path.
+            driver = line.find("libLLVM") != std::string::npos || line.find("/dri/") != std::string::npos;
+        }
+    }
+    return kilobytes / 1024;
+}
+
 /// Where the resident memory is, now: mapped from files (the code of the program and its libraries, the GL
 /// driver's among them), held by the allocator for blocks in use, held by it for blocks already freed, and
 /// in how many arenas, one of which each thread that allocates may get.
 inline void ReportMemory() {
     Report("files", Megabytes("RssFile:"));
+    Report("driver_code", DriverCodeMegabytes());
     Report("anonymous", Megabytes("RssAnon:"));
     const struct mallinfo2 heap = mallinfo2();
     Report("heap_used", static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));

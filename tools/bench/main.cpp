@@ -73,6 +73,7 @@ void ReportAllMemory() {
     const auto& held = engine::Service<engine::HeldMemory>();
     Report("textures", static_cast<double>(held.textures) / Megabyte);
     Report("sounds", static_cast<double>(held.sounds) / Megabyte);
+    Report("sound_context", static_cast<double>(held.soundContext) / Megabyte);
 }
 
 Outcome RunOutcome() { return gameplay::PlaygroundController::Instance()->GetOutcome(); }

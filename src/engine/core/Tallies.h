@@ -11,6 +11,8 @@ struct HeldMemory {
     std::int64_t textures = 0;
     /// Short clips, decoded whole and kept for the launch.
     std::int64_t sounds = 0;
+    /// What the sound library took for its context, such as its voices: fixed for the launch.
+    std::int64_t soundContext = 0;
 };
 
 /// The pixels that the last frame covered, by what each costs a software rasteriser, counting those that

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include <alsa/error.h>
+#include <malloc.h>
 
 #include "engine/core/Service.h"
 #include "engine/core/Tallies.h"
@@ -32,6 +33,12 @@ ALint Query(ALuint source, ALenum property) {
     return value;
 }
 
+/// Bytes in blocks that the allocator has handed out, on every thread.
+std::int64_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+}
+
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                      const char* /*format*/, ...) {}
 
@@ -57,8 +64,10 @@ SoundDevice::SoundDevice(bool inMemory)
                            ALC_FREQUENCY, SampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
     }
     attributes.push_back(0);
+    const std::int64_t before = HeapInUse();
     context = alcCreateContext(device, attributes.data());
     alcMakeContextCurrent(context);
+    Service<HeldMemory>().soundContext = HeapInUse() - before;
 }
 
 SoundDevice::~SoundDevice() {
