@@ -1,5 +1,7 @@
 #include "engine/graphics/Textures.h"
 
+#include <malloc.h>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 
@@ -48,21 +50,30 @@ const Texture& Textures::Of(const std::string& text, Typeface face, int size, in
 
 void Textures::ReleaseUnused() {
     const double now = Time::Real();
+    bool released = false;
     // Before a new scene makes its own, or both would be in memory at once.
-    if (const int active = SceneDirector::Active().BuildIndex(); std::exchange(scene, active) != active)
+    if (const int active = SceneDirector::Active().BuildIndex(); std::exchange(scene, active) != active) {
+        released = !pictures.empty();
         pictures.clear();
-    if (now < nextRelease) return;
-    nextRelease = now + KeepTextSeconds;
-    std::erase_if(pictures,
-                  [=](const auto& entry) { return now - entry.second.lastUse > KeepPictureSeconds; });
-    std::erase_if(texts, [=](const auto& entry) { return now - entry.second.lastUse > KeepTextSeconds; });
+    }
+    if (now >= nextRelease) {
+        nextRelease = now + KeepTextSeconds;
+        const auto old = [=](double seconds) {
+            return [=](const auto& entry) { return now - entry.second.lastUse > seconds; };
+        };
+        released |= std::erase_if(pictures, old(KeepPictureSeconds)) > 0;
+        released |= std::erase_if(texts, old(KeepTextSeconds)) > 0;
 
-    held.textures = 0;
-    const auto count = [this](const auto& entry) {
-        held.textures += static_cast<std::int64_t>(entry.second.size.x * entry.second.size.y) * 4;
-    };
-    std::ranges::for_each(pictures, count);
-    std::ranges::for_each(texts, count);
+        held.textures = 0;
+        const auto count = [this](const auto& entry) {
+            held.textures += static_cast<std::int64_t>(entry.second.size.x * entry.second.size.y) * 4;
+        };
+        std::ranges::for_each(pictures, count);
+        std::ranges::for_each(texts, count);
+    }
+    // The allocator would keep the freed pixels for whatever comes next, and the next scene's pictures,
+    // which rarely fit the holes, would come on top of them: the pages go back to the system.
+    if (released) malloc_trim(0);
 }
 
 }  // namespace engine
