@@ -8,4 +8,4 @@ find_package(CLI11 REQUIRED)
 find_package(box2d REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_ttf openal alsa sndfile libcurl libcrypto pugixml)
+                  sdl2 libpng SDL2_ttf openal alsa sndfile libcurl libcrypto pugixml)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "engine/graphics/Sdl.h"
 
@@ -63,12 +63,33 @@ Pixels sdl::Copy(SDL_Surface& surface) {
     return pixels;
 }
 
+// Straight into the pixels, so that a large picture is never in memory twice while it loads.
 Pixels Pixels::Load(const std::filesystem::path& png) {
-    return sdl::Copy(*sdl::Own(IMG_Load(png.c_str()), "cannot read " + png.string()));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const auto fail = [&] {
+        const std::string reason = image.message;
+        png_image_free(&image);
+        throw std::runtime_error("cannot read " + png.string() + ": " + reason);
+    };
+    if (png_image_begin_read_from_file(&image, png.c_str()) == 0) fail();
+    image.format = PNG_FORMAT_RGBA;
+    Pixels pixels(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, pixels.data.data(), 0, nullptr) == 0) fail();
+    return pixels;
 }
 
 void Pixels::Save(const std::filesystem::path& png) const {
-    if (IMG_SavePNG(sdl::View(*this).get(), png.c_str()) != 0) sdl::Fail("cannot write " + png.string());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    if (png_image_write_to_file(&image, png.c_str(), 0, data.data(), 0, nullptr) == 0) {
+        const std::string reason = image.message;
+        png_image_free(&image);
+        throw std::runtime_error("cannot write " + png.string() + ": " + reason);
+    }
 }
 
 Pixels Pixels::Shrunk(int newWidth, int newHeight) const {
