@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 #include <alsa/error.h>
 
@@ -128,9 +129,11 @@ void Voice::Follow(float gain, float pitch, bool loop) {
         if (state == AL_PLAYING) alSourcePause(source);
         return;
     }
-    alSourcef(source, AL_GAIN, gain);
-    alSourcef(source, AL_PITCH, pitch);
-    if (!stream) alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    // Each change makes the mixer work out the voice's gains again, so only changes are passed on.
+    if (std::exchange(applied.gain, gain) != gain) alSourcef(source, AL_GAIN, gain);
+    if (std::exchange(applied.pitch, pitch) != pitch) alSourcef(source, AL_PITCH, pitch);
+    if (!stream && std::exchange(applied.loop, loop) != loop)
+        alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 
     // A stream that stopped with more to come ran dry in a stall.
     const bool refilled = stream && Refill(loop);

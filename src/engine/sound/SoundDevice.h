@@ -67,7 +67,15 @@ private:
     /// True when it queued anything.
     bool Refill(bool loop);
 
+    /// What the source was last given: a new one has a gain and a pitch of 1, and does not loop.
+    struct Settings {
+        float gain = 1;
+        float pitch = 1;
+        bool loop = false;
+    };
+
     ALuint source = 0;
+    Settings applied;
     std::optional<Decoder> stream;
     /// The stream's next block, decoded on another thread, which has the stream to itself until then.
     std::future<std::vector<std::int16_t>> ahead;
