@@ -89,10 +89,10 @@ void PhysicsWorld::PlaceObjects(float fraction) {
     // Three passes, since placing a parent also moves the objects of the bodies below it.
     for (RigidBody* body : moving) body->FollowObject();
     for (RigidBody* body : moving) {
-        body->Owner().SetPosition(Lerp(body->previous.position, body->current.position, fraction));
-        body->Owner().SetRotation(Degrees(Lerp(body->previous.angle, body->current.angle, fraction)));
+        body->Owner().SetWorldPose(Lerp(body->previous.position, body->current.position, fraction),
+                                   Degrees(Lerp(body->previous.angle, body->current.angle, fraction)));
     }
-    for (RigidBody* body : moving) body->poseVersion = body->Owner().PoseVersion();
+    for (RigidBody* body : moving) body->MarkPlaced();
 }
 
 PhysicsWorld::Pair& PhysicsWorld::Touch(b2Contact& contact) {
