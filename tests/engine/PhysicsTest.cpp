@@ -71,6 +71,20 @@ TEST_F(PhysicsTest, ABodyFollowsItsObjectWhenTheGameMovesItOrWhatItHangsFrom) {
     EXPECT_NEAR(ball.Position().x, 40, 0.05);
 }
 
+TEST_F(PhysicsTest, AnOverlapListsEachColliderOnceAndOnlyThoseWanted) {
+    DropBall();
+    Seconds(1);
+    Collider* ground = Find("Ground").Get<Collider>();
+    Collider* ball = Find("Ball").Get<Collider>();
+    const auto all = Physics::OverlapCircle({0, 0.5F}, 3);
+    EXPECT_EQ(std::ranges::count(all, ground), 1);
+    EXPECT_EQ(std::ranges::count(all, ball), 1);
+    EXPECT_EQ(all.size(), 2U);
+    const auto bodies = Physics::OverlapCircle(
+        {0, 0.5F}, 3, {}, [](const Collider& collider) { return collider.Body() != nullptr; });
+    EXPECT_EQ(bodies, std::vector<Collider*>{ball});
+}
+
 TEST_F(PhysicsTest, AContactMayDestroyWhatItTouches) {
     DropBall().onContact = [] {
         Find("Ground").DestroyNow();
