@@ -83,12 +83,6 @@ void RigidBody::MarkPlaced() {
     placed = {Owner().LocalChanges(), parent, parent ? parent->PoseVersion() : 0};
 }
 
-bool RigidBody::IsMarked() const {
-    const Object* parent = Owner().Parent();
-    return placed.localChanges == Owner().LocalChanges() && placed.parent == parent &&
-           (!parent || placed.parentVersion == parent->PoseVersion());
-}
-
 void RigidBody::LimitSpin() {
     if (!maxAngularVelocity || std::abs(AngularVelocity()) <= *maxAngularVelocity) return;
     SetAngularVelocity(std::copysign(*maxAngularVelocity, AngularVelocity()));

@@ -62,7 +62,11 @@ private:
     void ReattachColliders() const;
     void FollowObject();
     void MarkPlaced();
-    bool IsMarked() const;
+    bool IsMarked() const {
+        const Object* parent = Owner().Parent();
+        return placed.localChanges == Owner().LocalChanges() && placed.parent == parent &&
+               (!parent || placed.parentVersion == parent->PoseVersion());
+    }
     void LimitSpin();
 
     float mass = 1;

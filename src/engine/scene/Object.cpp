@@ -136,23 +136,15 @@ void Object::SetLocalScale(Vec2 scale) {
     InvalidatePose();
 }
 
-const Affine& Object::LocalToWorld() const {
-    if (poseIsStale) {
-        world = Affine::Pose(localPosition, localRotation, localScale);
-        worldZ = localPosition.z;
-        if (parent) {
-            world = parent->LocalToWorld() * world;
-            worldZ += parent->worldZ;
-        }
-        poseIsStale = false;
-        ++poseVersion;
+void Object::WorkOutWorldPose() const {
+    world = Affine::Pose(localPosition, localRotation, localScale);
+    worldZ = localPosition.z;
+    if (parent) {
+        world = parent->LocalToWorld() * world;
+        worldZ += parent->worldZ;
     }
-    return world;
-}
-
-std::uint32_t Object::PoseVersion() const {
-    LocalToWorld();
-    return poseVersion;
+    poseIsStale = false;
+    ++poseVersion;
 }
 
 Vec3 Object::Position() const {

@@ -82,9 +82,15 @@ public:
     void SetRotation(float degrees);
     /// As SetPosition, keeping z, and SetRotation, but without working out the world pose first.
     void SetWorldPose(Vec2 position, float degrees);
-    const Affine& LocalToWorld() const;
+    const Affine& LocalToWorld() const {
+        if (poseIsStale) WorkOutWorldPose();
+        return world;
+    }
     /// Changes whenever the world pose may have: a cheap way to see that something has moved.
-    std::uint32_t PoseVersion() const;
+    std::uint32_t PoseVersion() const {
+        LocalToWorld();
+        return poseVersion;
+    }
     /// Changes with the local pose and the parent. With the parent's PoseVersion, it tells that the world
     /// pose may have changed without working that pose out.
     std::uint32_t LocalChanges() const { return localChanges; }
@@ -164,6 +170,7 @@ private:
     void Link(Object* newHolder);
     void Unlink();
     void InvalidatePose();
+    void WorkOutWorldPose() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     /// Every object is owned by its parent, and roots by the hidden top object of their scene.
