@@ -47,6 +47,44 @@ TEST_F(PhysicsTest, RollingOverManySegmentsIsOneContactWithTheSpeedOfTheFall) {
     EXPECT_EQ(contacts.ended, 1);
 }
 
+TEST_F(PhysicsTest, ABodyFollowsItsObjectWhenTheGameMovesItOrWhatItHangsFrom) {
+    LaunchBare(R"([
+        {"template": "level/Ground", "components": {"TerrainPath":
+            {"path": [[-5, 0], [100, 0]], "edge": "worlds/meadow/edge", "soil": "worlds/meadow/soil"}}},
+        {"name": "Holder", "children": [
+            {"name": "Ball", "layer": 11, "position": [0, 2], "components": {"RigidBody": {}, "CircleCollider": {}}}]}])");
+    Object& ball = *Find("Holder").Find("Ball");
+    const auto bodyIsAt = [&](float x) {
+        return std::ranges::count(Physics::OverlapCircle({x, 0.5F}, 0.1F), ball.Get<Collider>()) == 1;
+    };
+    Seconds(1);
+    ASSERT_TRUE(bodyIsAt(0));
+
+    Find("Holder").SetPosition(Vec2{30, 0});
+    Frames();
+    EXPECT_TRUE(bodyIsAt(30));
+    ball.SetLocalPosition(Vec2{10, 0.5});
+    Frames();
+    EXPECT_TRUE(bodyIsAt(40));
+    Ball().SetVelocity({0, 1});
+    Seconds(1);
+    EXPECT_NEAR(ball.Position().x, 40, 0.05);
+}
+
+TEST_F(PhysicsTest, AnOverlapListsEachColliderOnceAndOnlyThoseWanted) {
+    DropBall();
+    Seconds(1);
+    Collider* ground = Find("Ground").Get<Collider>();
+    Collider* ball = Find("Ball").Get<Collider>();
+    const auto all = Physics::OverlapCircle({0, 0.5F}, 3);
+    EXPECT_EQ(std::ranges::count(all, ground), 1);
+    EXPECT_EQ(std::ranges::count(all, ball), 1);
+    EXPECT_EQ(all.size(), 2U);
+    const auto bodies = Physics::OverlapCircle(
+        {0, 0.5F}, 3, {}, [](const Collider& collider) { return collider.Body() != nullptr; });
+    EXPECT_EQ(bodies, std::vector<Collider*>{ball});
+}
+
 TEST_F(PhysicsTest, AContactMayDestroyWhatItTouches) {
     DropBall().onContact = [] {
         Find("Ground").DestroyNow();

@@ -72,13 +72,16 @@ std::optional<float> CarefulDriver::DistanceToPrize() const {
     constexpr float Sight = 9;
     constexpr float LowestHang = 3.8F;
     constexpr float HighestHang = 8;
+    // Boxes that stand still, sorted out before the exact shapes are compared.
+    const auto isStillBox = [](const Collider& prop) {
+        const bool moving = prop.Body() && !prop.Body()->IsKinematic() && Length(prop.Body()->Velocity()) > 0;
+        return !moving && dynamic_cast<const BoxCollider*>(&prop);
+    };
     const Vec2 eyes = head.Position();
     std::optional<float> nearest;
-    for (const Collider* prop :
-         Physics::OverlapCircle(eyes + Vec2{Sight, 0}, Sight, LayerMask::Of(gameplay::layers::Props))) {
-        if (prop->Body() && !prop->Body()->IsKinematic() && Length(prop->Body()->Velocity()) > 0) continue;
-        const auto* box = dynamic_cast<const BoxCollider*>(prop);
-        if (!box) continue;
+    for (const Collider* prop : Physics::OverlapCircle(eyes + Vec2{Sight, 0}, Sight,
+                                                       LayerMask::Of(gameplay::layers::Props), isStillBox)) {
+        const auto* box = static_cast<const BoxCollider*>(prop);
         const Vec2 underside{box->Bounds().Center().x, box->Bounds().y - 0.1F};
         const auto below = Physics::Raycast(underside, {0, -1}, HighestHang,
                                             {~LayerMask::Of(gameplay::layers::TruckBody).bits});

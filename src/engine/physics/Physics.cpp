@@ -22,10 +22,16 @@ struct NearestHit : b2RayCastCallback {
 struct Overlaps : b2QueryCallback {
     bool ReportFixture(b2Fixture* fixture) override {
         Collider& collider = ColliderOf(*fixture);
-        if (!mask.Has(collider.Owner().Layer()) || std::ranges::count(tested, &collider) > 0) return true;
-        tested.push_back(&collider);
+        if (!mask.Has(collider.Owner().Layer())) return true;
+        // A chain is reported once for each of its segments near the circle.
+        const int parts = fixture->GetShape()->GetChildCount();
+        if (parts > 1) {
+            if (std::ranges::count(tested, &collider) > 0) return true;
+            tested.push_back(&collider);
+        }
+        if (wanted && !(*wanted)(collider)) return true;
         const b2Transform identity({0, 0}, b2Rot(0));
-        for (int part = 0; part < fixture->GetShape()->GetChildCount(); ++part) {
+        for (int part = 0; part < parts; ++part) {
             if (!b2TestOverlap(fixture->GetAABB(part), box)) continue;
             if (!b2TestOverlap(&circle, 0, fixture->GetShape(), part, identity,
                                fixture->GetBody()->GetTransform()))
@@ -37,6 +43,7 @@ struct Overlaps : b2QueryCallback {
     }
 
     LayerMask mask;
+    const std::function<bool(const Collider&)>* wanted = nullptr;
     b2CircleShape circle;
     b2AABB box{};
     std::vector<Collider*> tested;
@@ -71,10 +78,16 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length
 }
 
 std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask) {
+    return OverlapCircle(center, radius, mask, nullptr);
+}
+
+std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask mask,
+                                              const std::function<bool(const Collider&)>& wanted) {
     auto& physics = Service<PhysicsWorld>();
     physics.FollowObjects();
     Overlaps overlaps;
     overlaps.mask = mask;
+    if (wanted) overlaps.wanted = &wanted;
     overlaps.circle.m_p = ToBox2D(center);
     overlaps.circle.m_radius = radius;
     overlaps.box = {ToBox2D(center - radius), ToBox2D(center + radius)};

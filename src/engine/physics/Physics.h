@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     static std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask = {});
     /// These two also find triggers.
     static std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask mask = {});
+    /// Only those that `wanted` accepts, which is asked before the exact shapes are compared.
+    static std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask mask,
+                                                const std::function<bool(const Collider&)>& wanted);
     static std::vector<Collider*> OverlapPoint(Vec2 point, LayerMask mask = {}) {
         return OverlapCircle(point, 0, mask);
     }

@@ -61,7 +61,9 @@ void PhysicsWorld::LoadSettings() {
 }
 
 void PhysicsWorld::FollowObjects() {
-    for (RigidBody* body : bodies) body->FollowObject();
+    for (RigidBody* body : bodies) {
+        if (!body->IsMarked()) body->FollowObject();
+    }
     for (std::size_t i = still.size(); i-- > 0;) {
         if (still[i]->poseVersion != still[i]->Owner().PoseVersion()) still[i]->Reattach();
     }
@@ -87,12 +89,14 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::PlaceObjects(float fraction) {
     // Three passes, since placing a parent also moves the objects of the bodies below it.
-    for (RigidBody* body : moving) body->FollowObject();
     for (RigidBody* body : moving) {
-        body->Owner().SetPosition(Lerp(body->previous.position, body->current.position, fraction));
-        body->Owner().SetRotation(Degrees(Lerp(body->previous.angle, body->current.angle, fraction)));
+        if (!body->IsMarked()) body->FollowObject();
     }
-    for (RigidBody* body : moving) body->poseVersion = body->Owner().PoseVersion();
+    for (RigidBody* body : moving) {
+        body->Owner().SetWorldPose(Lerp(body->previous.position, body->current.position, fraction),
+                                   Degrees(Lerp(body->previous.angle, body->current.angle, fraction)));
+    }
+    for (RigidBody* body : moving) body->MarkPlaced();
 }
 
 PhysicsWorld::Pair& PhysicsWorld::Touch(b2Contact& contact) {

@@ -19,7 +19,7 @@ void RigidBody::Describe(Fields& fields) {
 void RigidBody::OnEnable() {
     auto& physics = Service<PhysicsWorld>();
     previous = current = {Owner().Position(), Radians(Owner().Rotation())};
-    poseVersion = Owner().PoseVersion();
+    MarkPlaced();
 
     b2BodyDef definition;
     definition.type = kinematic ? b2_kinematicBody : b2_dynamicBody;
@@ -71,11 +71,16 @@ void RigidBody::ApplySettings() {
 }
 
 void RigidBody::FollowObject() {
-    if (poseVersion == Owner().PoseVersion()) return;
-    poseVersion = Owner().PoseVersion();
+    if (IsMarked()) return;
+    MarkPlaced();
     previous = current = {Owner().Position(), Radians(Owner().Rotation())};
     body->SetTransform(ToBox2D(current.position), current.angle);
     if (!kinematic) body->SetAwake(true);
+}
+
+void RigidBody::MarkPlaced() {
+    const Object* parent = Owner().Parent();
+    placed = {Owner().LocalChanges(), parent, parent ? parent->PoseVersion() : 0};
 }
 
 void RigidBody::LimitSpin() {

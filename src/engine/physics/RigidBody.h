@@ -50,10 +50,23 @@ private:
         Vec2 position{0};
         float angle = 0;
     };
+    /// How the object stood when the body last placed it or followed it, so that a move by anything else
+    /// shows without working out its world pose.
+    struct Mark {
+        std::uint32_t localChanges = 0;
+        const Object* parent = nullptr;
+        std::uint32_t parentVersion = 0;
+    };
 
     void ApplySettings();
     void ReattachColliders() const;
     void FollowObject();
+    void MarkPlaced();
+    bool IsMarked() const {
+        const Object* parent = Owner().Parent();
+        return placed.localChanges == Owner().LocalChanges() && placed.parent == parent &&
+               (!parent || placed.parentVersion == parent->PoseVersion());
+    }
     void LimitSpin();
 
     float mass = 1;
@@ -69,7 +82,7 @@ private:
     b2Body* body = nullptr;
     Pose previous;
     Pose current;
-    std::uint32_t poseVersion = 0;
+    Mark placed;
 };
 
 }  // namespace engine

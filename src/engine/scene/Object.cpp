@@ -54,6 +54,7 @@ void Object::Link(Object* newHolder) {
     holder = newHolder;
     parent = holder->topOf ? nullptr : holder;
     holder->children.push_back(this);
+    ++localChanges;
     InvalidatePose();
 }
 
@@ -118,34 +119,32 @@ void Object::InvalidatePose() {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
-    if (std::exchange(localPosition, position) != position) InvalidatePose();
+    if (std::exchange(localPosition, position) == position) return;
+    ++localChanges;
+    InvalidatePose();
 }
 
 void Object::SetLocalRotation(float degrees) {
-    if (std::exchange(localRotation, degrees) != degrees) InvalidatePose();
+    if (std::exchange(localRotation, degrees) == degrees) return;
+    ++localChanges;
+    InvalidatePose();
 }
 
 void Object::SetLocalScale(Vec2 scale) {
-    if (std::exchange(localScale, scale) != scale) InvalidatePose();
+    if (std::exchange(localScale, scale) == scale) return;
+    ++localChanges;
+    InvalidatePose();
 }
 
-const Affine& Object::LocalToWorld() const {
-    if (poseIsStale) {
-        world = Affine::Pose(localPosition, localRotation, localScale);
-        worldZ = localPosition.z;
-        if (parent) {
-            world = parent->LocalToWorld() * world;
-            worldZ += parent->worldZ;
-        }
-        poseIsStale = false;
-        ++poseVersion;
+void Object::WorkOutWorldPose() const {
+    world = Affine::Pose(localPosition, localRotation, localScale);
+    worldZ = localPosition.z;
+    if (parent) {
+        world = parent->LocalToWorld() * world;
+        worldZ += parent->worldZ;
     }
-    return world;
-}
-
-std::uint32_t Object::PoseVersion() const {
-    LocalToWorld();
-    return poseVersion;
+    poseIsStale = false;
+    ++poseVersion;
 }
 
 Vec3 Object::Position() const {
@@ -162,6 +161,18 @@ void Object::SetPosition(Vec3 position) {
 }
 
 void Object::SetRotation(float degrees) { SetLocalRotation(parent ? degrees - parent->Rotation() : degrees); }
+
+void Object::SetWorldPose(Vec2 position, float degrees) {
+    if (parent) {
+        // The same sums as SetPosition's, with the world z that LocalToWorld would give.
+        const Affine& above = parent->LocalToWorld();
+        const float z = localPosition.z + parent->worldZ;
+        SetLocalPosition(Vec3{above.Inverse().Point(position), z - parent->worldZ});
+    } else {
+        SetLocalPosition(Vec3{position, localPosition.z});
+    }
+    SetRotation(degrees);
+}
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));

@@ -80,9 +80,20 @@ public:
     void SetPosition(Vec3 position);
     void SetPosition(Vec2 position) { SetPosition(Vec3{position, Position().z}); }
     void SetRotation(float degrees);
-    const Affine& LocalToWorld() const;
+    /// As SetPosition, keeping z, and SetRotation, but without working out the world pose first.
+    void SetWorldPose(Vec2 position, float degrees);
+    const Affine& LocalToWorld() const {
+        if (poseIsStale) WorkOutWorldPose();
+        return world;
+    }
     /// Changes whenever the world pose may have: a cheap way to see that something has moved.
-    std::uint32_t PoseVersion() const;
+    std::uint32_t PoseVersion() const {
+        LocalToWorld();
+        return poseVersion;
+    }
+    /// Changes with the local pose and the parent. With the parent's PoseVersion, it tells that the world
+    /// pose may have changed without working that pose out.
+    std::uint32_t LocalChanges() const { return localChanges; }
 
     // Components. `T` may be an interface that components implement.
 
@@ -159,6 +170,7 @@ private:
     void Link(Object* newHolder);
     void Unlink();
     void InvalidatePose();
+    void WorkOutWorldPose() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     /// Every object is owned by its parent, and roots by the hidden top object of their scene.
@@ -175,6 +187,7 @@ private:
     mutable float worldZ = 0;
     mutable std::uint32_t poseVersion = 0;
     mutable bool poseIsStale = true;
+    std::uint32_t localChanges = 0;
 
     int layer = 0;
     bool active = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 #include <alsa/error.h>
 #include <malloc.h>
@@ -54,7 +55,7 @@ ALCdevice* OpenSoundCard() {
 }  // namespace
 
 SoundDevice::SoundDevice(bool inMemory)
-    : inMemory(inMemory), device(inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSoundCard()) {
+    : device(inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSoundCard()) {
     if (!device) return;
     // No effects are used, and every voice would keep room for them.
     std::vector<ALCint> attributes{ALC_MAX_AUXILIARY_SENDS, 0};
@@ -68,9 +69,19 @@ SoundDevice::SoundDevice(bool inMemory)
     context = alcCreateContext(device, attributes.data());
     alcMakeContextCurrent(context);
     Service<HeldMemory>().soundContext = HeapInUse() - before;
+    if (inMemory && context) mixer = std::thread(&SoundDevice::MixInMemory, this);
 }
 
 SoundDevice::~SoundDevice() {
+    if (mixer.joinable()) {
+        Settle();
+        {
+            const std::scoped_lock lock(handOver);
+            closing = true;
+        }
+        handedOver.notify_all();
+        mixer.join();
+    }
     for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     if (context) alcDestroyContext(context);
@@ -78,11 +89,40 @@ SoundDevice::~SoundDevice() {
 }
 
 void SoundDevice::Mix(double seconds) {
-    if (!inMemory || !IsOpen()) return;
+    if (!mixer.joinable()) return;
+    Settle();
     samplesOwed += seconds * SampleRate;
     const auto samples = static_cast<int>(std::lround(samplesOwed));
     if (samples <= 0) return;
     samplesOwed -= samples;
+    {
+        const std::scoped_lock lock(handOver);
+        samplesToMix = samples;
+    }
+    handedOver.notify_all();
+}
+
+void SoundDevice::Settle() {
+    if (!mixer.joinable()) return;
+    std::unique_lock lock(handOver);
+    handedOver.wait(lock, [this] { return samplesToMix == 0; });
+}
+
+void SoundDevice::MixInMemory() {
+    std::unique_lock lock(handOver);
+    while (true) {
+        handedOver.wait(lock, [this] { return samplesToMix > 0 || closing; });
+        if (closing) return;
+        const int samples = samplesToMix;
+        lock.unlock();
+        Render(samples);
+        lock.lock();
+        samplesToMix = 0;
+        handedOver.notify_all();
+    }
+}
+
+void SoundDevice::Render(int samples) {
     mixed.resize(static_cast<std::size_t>(samples) * Channels);
     alcRenderSamplesSOFT(device, mixed.data(), samples);
 
@@ -94,7 +134,8 @@ void SoundDevice::Mix(double seconds) {
     }
 }
 
-float SoundDevice::Loudness() const {
+float SoundDevice::Loudness() {
+    Settle();
     double energy = 0;
     for (const Block& block : lastSecond) energy += block.energy;
     return static_cast<float>(std::sqrt(energy / (std::max(lastSecondSamples, SampleRate) * Channels)));
@@ -112,7 +153,8 @@ ALuint SoundDevice::BufferOf(const SoundClip& clip) {
     return buffer;
 }
 
-Voice::Voice(SoundDevice& device, const SoundClip& clip, std::int64_t firstSample) {
+Voice::Voice(SoundDevice& device, const SoundClip& clip, std::int64_t firstSample) : device(device) {
+    device.Settle();
     alGenSources(1, &source);
     if (clip.Length() <= LongestDecodedWhole) {
         alSourcei(source, AL_BUFFER, static_cast<ALint>(device.BufferOf(clip)));
@@ -127,26 +169,33 @@ Voice::Voice(SoundDevice& device, const SoundClip& clip, std::int64_t firstSampl
 }
 
 Voice::~Voice() {
+    device.Settle();
     alDeleteSources(1, &source);
     alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
 }
 
 void Voice::Follow(float gain, float pitch, bool loop) {
+    device.Settle();
     const ALint state = Query(source, AL_SOURCE_STATE);
     if (pitch <= 0) {
         if (state == AL_PLAYING) alSourcePause(source);
         return;
     }
-    alSourcef(source, AL_GAIN, gain);
-    alSourcef(source, AL_PITCH, pitch);
-    if (!stream) alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    // Each change makes the mixer work out the voice's gains again, so only changes are passed on.
+    if (std::exchange(applied.gain, gain) != gain) alSourcef(source, AL_GAIN, gain);
+    if (std::exchange(applied.pitch, pitch) != pitch) alSourcef(source, AL_PITCH, pitch);
+    if (!stream && std::exchange(applied.loop, loop) != loop)
+        alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 
     // A stream that stopped with more to come ran dry in a stall.
     const bool refilled = stream && Refill(loop);
     if (state != AL_PLAYING && (state != AL_STOPPED || refilled)) alSourcePlay(source);
 }
 
-bool Voice::IsSounding() const { return Query(source, AL_SOURCE_STATE) == AL_PLAYING; }
+bool Voice::IsSounding() const {
+    device.Settle();
+    return Query(source, AL_SOURCE_STATE) == AL_PLAYING;
+}
 
 bool Voice::Refill(bool loop) {
     for (ALint played = Query(source, AL_BUFFERS_PROCESSED); played > 0; --played) {

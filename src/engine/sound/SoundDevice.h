@@ -1,9 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <AL/al.h>
@@ -14,7 +17,9 @@
 
 namespace engine {
 
-/// The sound card, or without a window a mixer that writes to memory.
+/// The sound card, or without a window a mixer that writes to memory. That one mixes on a thread of its own,
+/// from a call of `Mix` until the next use of the sound library, which waits for it: the library is never
+/// used by both threads at once, so the mix is the same as one made in place.
 class SoundDevice {
 public:
     static constexpr int SampleRate = 44100;
@@ -26,10 +31,12 @@ public:
 
     bool IsOpen() const { return context != nullptr; }
 
-    /// Mixes that much more sound, if it is mixed in memory.
+    /// Starts to mix that much more sound, if it is mixed in memory.
     void Mix(double seconds);
+    /// Waits for the mix that `Mix` started. Comes before every other use of the sound library.
+    void Settle();
     /// The root mean square of the last second mixed in memory.
-    float Loudness() const;
+    float Loudness();
 
     /// The whole clip, decoded at first use.
     ALuint BufferOf(const SoundClip& clip);
@@ -40,15 +47,25 @@ private:
         double energy = 0;
     };
 
-    bool inMemory;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::map<std::filesystem::path, ALuint> buffers;
+
+    /// The mixer thread's own work.
+    void MixInMemory();
+    void Render(int samples);
 
     double samplesOwed = 0;
     std::vector<float> mixed;
     std::deque<Block> lastSecond;
     int lastSecondSamples = 0;
+
+    std::mutex handOver;
+    std::condition_variable handedOver;
+    /// Still to mix, or 0 when the mixer thread waits.
+    int samplesToMix = 0;
+    bool closing = false;
+    std::thread mixer;
 };
 
 /// One clip sounding on the device. A long one is decoded as it goes, so that starting it delays no frame.
@@ -67,7 +84,16 @@ private:
     /// True when it queued anything.
     bool Refill(bool loop);
 
+    /// What the source was last given: a new one has a gain and a pitch of 1, and does not loop.
+    struct Settings {
+        float gain = 1;
+        float pitch = 1;
+        bool loop = false;
+    };
+
+    SoundDevice& device;
     ALuint source = 0;
+    Settings applied;
     std::optional<Decoder> stream;
     /// The stream's next block, decoded on another thread, which has the stream to itself until then.
     std::future<std::vector<std::int16_t>> ahead;
