@@ -155,6 +155,8 @@ void Batcher::Flush(const Style& style, float screenHeight) {
     } else {
         SDL_SetRenderDrawBlendMode(&renderer, blend);
     }
+    ++filled.calls;
+    filled.triangles += static_cast<int>(indices.size() / 3);
     SDL_RenderGeometry(&renderer, style.texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
     vertices.clear();
