@@ -38,9 +38,25 @@ SDL_Vertex AtX(const SDL_Vertex& left, const SDL_Vertex& right, float x) {
                {x, left.position.y});
 }
 
+float ShareOfHeight(const SDL_Vertex& bottom, const SDL_Vertex& top, float y) {
+    return (y - bottom.position.y) / (top.position.y - bottom.position.y);
+}
+
 SDL_Vertex AtY(const SDL_Vertex& bottom, const SDL_Vertex& top, float y) {
-    return Mix(bottom, top, (y - bottom.position.y) / (top.position.y - bottom.position.y),
-               {top.position.x, y});
+    return Mix(bottom, top, ShareOfHeight(bottom, top, y), {top.position.x, y});
+}
+
+/// Whether a gradient cut at `y` keeps its colours: a vertex holds whole bytes, and the rasteriser would
+/// blend from the rounded one.
+bool CutsCleanly(const SDL_Vertex& bottom, const SDL_Vertex& top, float y) {
+    constexpr float Exact = 1e-3F;
+    const float t = ShareOfHeight(bottom, top, y);
+    const auto clean = [t](float from, float to) {
+        const float value = from + (to - from) * t;
+        return std::abs(value - std::round(value)) < Exact;
+    };
+    return clean(bottom.color.r, top.color.r) && clean(bottom.color.g, top.color.g) &&
+           clean(bottom.color.b, top.color.b) && clean(bottom.color.a, top.color.a);
 }
 
 /// In pixels, the part of the shape's bounding box that lies on the screen, as a share of the shape.
@@ -69,40 +85,55 @@ Batcher::Batcher(SDL_Renderer& renderer) : renderer(renderer) {
     software = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void Batcher::KeepVisible(const Shape& shape, float screenWidth) {
+void Batcher::KeepVisible(const Shape& shape, Vec2 screen) {
     const Corners& quad = shape.corners;
     if (shape.triangle || !IsUprightRectangle(quad)) return visible.push_back(shape);
 
-    const auto keep = [&](float left, float right, float hiddenBelow) {
-        if (hiddenBelow >= quad[3].position.y) return;
-        Corners part{AtX(quad[0], quad[1], left), AtX(quad[0], quad[1], right), AtX(quad[3], quad[2], right),
-                     AtX(quad[3], quad[2], left)};
-        // The software renderer stretches pictures by whole texels, so a trimmed one would shift.
-        if (hiddenBelow > std::max(quad[0].position.y, 0.0F) && !(software && shape.style.texture)) {
-            part[0] = AtY(part[0], part[3], hiddenBelow);
-            part[1] = AtY(part[1], part[2], hiddenBelow);
+    const Skyline::Span whole{quad[0].position.y, quad[3].position.y};
+    const auto keep = [&](float left, float right, Skyline::Span shown) {
+        if (shown.IsEmpty()) return;
+        const Corners cut{AtX(quad[0], quad[1], left), AtX(quad[0], quad[1], right),
+                          AtX(quad[3], quad[2], right), AtX(quad[3], quad[2], left)};
+        Corners part = cut;
+        // The software renderer stretches pictures by whole texels, so a trimmed one would shift; and a
+        // gradient keeps its hidden part where a new corner would round its colours.
+        if (!(software && shape.style.texture)) {
+            const auto clean = [&](float y) {
+                return CutsCleanly(cut[0], cut[3], y) && CutsCleanly(cut[1], cut[2], y);
+            };
+            if (shown.bottom > std::max(whole.bottom, 0.0F) && clean(shown.bottom)) {
+                part[0] = AtY(cut[0], cut[3], shown.bottom);
+                part[1] = AtY(cut[1], cut[2], shown.bottom);
+            }
+            if (shown.top < std::min(whole.top, screen.y) && clean(shown.top)) {
+                part[3] = AtY(cut[0], cut[3], shown.top);
+                part[2] = AtY(cut[1], cut[2], shown.top);
+            }
         }
         visible.push_back({shape.style, part, false});
     };
-    const auto hiddenBelow = [&](float left, float right) {
-        return std::max(std::floor(skyline.HiddenBelow(left, right)), quad[0].position.y);
+    const auto uncovered = [&](float left, float right) {
+        const Skyline::Span shown = skyline.Uncovered(left, right, whole);
+        if (shown.IsEmpty()) return shown;
+        return Skyline::Span{std::max(std::floor(shown.bottom), whole.bottom),
+                             std::min(std::ceil(shown.top), whole.top)};
     };
 
     const float end = quad[1].position.x;
-    if (shape.style.texture) return keep(quad[0].position.x, end, hiddenBelow(quad[0].position.x, end));
+    if (shape.style.texture) return keep(quad[0].position.x, end, uncovered(quad[0].position.x, end));
 
     // Neighbouring strips that are hidden alike stay in one piece.
-    const float last = std::min(end, screenWidth);
+    const float last = std::min(end, screen.x);
     float start = std::max(quad[0].position.x, 0.0F);
-    std::optional<float> height;
+    std::optional<Skyline::Span> shown;
     for (float left = start; left < last;) {
         const float right = std::min((std::floor(left / StripWidth) + 1) * StripWidth, last);
-        const float next = hiddenBelow(left, right);
-        if (height && *height != next) keep(std::exchange(start, left), left, *height);
-        height = next;
+        const Skyline::Span next = uncovered(left, right);
+        if (shown && *shown != next) keep(std::exchange(start, left), left, *shown);
+        shown = next;
         left = right;
     }
-    if (height) keep(start, last, *height);
+    if (shown) keep(start, last, *shown);
 }
 
 void Batcher::NoteCover(const Shape& shape) {
@@ -114,9 +145,9 @@ void Batcher::NoteCover(const Shape& shape) {
 }
 
 void Batcher::Draw(Vec2 screen) {
-    skyline.Reset(static_cast<int>(screen.x));
+    skyline.Reset(static_cast<int>(screen.x), static_cast<int>(screen.y));
     for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
-        KeepVisible(*shape, screen.x);
+        KeepVisible(*shape, screen);
         NoteCover(*shape);
     }
 

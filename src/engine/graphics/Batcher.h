@@ -46,7 +46,7 @@ private:
         bool triangle;
     };
 
-    void KeepVisible(const Shape& shape, float screenWidth);
+    void KeepVisible(const Shape& shape, Vec2 screen);
     void NoteCover(const Shape& shape);
     void Flush(const Style& style, float screenHeight);
 
