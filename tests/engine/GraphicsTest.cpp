@@ -1,3 +1,4 @@
+#include "engine/core/Tallies.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Patches.h"
@@ -75,6 +76,31 @@ TEST_F(GraphicsTest, ACutGradientShowsWhatTheWholeOneShowed) {
             ASSERT_EQ(At(covered, {x, y}), At(whole, {x, y})) << y;
     }
     EXPECT_GT(compared, 3000);
+}
+
+TEST_F(GraphicsTest, ShapesApartShareACallAndThoseThatMeetKeepTheirOrder) {
+    // A row of squares, opaque and see-through by turns, and a stack of three like them.
+    std::string objects = R"([{"components": {"Camera": {}}})";
+    const auto square = [&](Vec2 at, const char* color) {
+        objects += R"(, {"position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                   R"(], "components": {"FillRenderer": {"color": ")" + color +
+                   R"(", "area": [0, 0, 1, 1]}}})";
+    };
+    for (int i = 0; i < 10; ++i)
+        square({-8 + 1.5F * static_cast<float>(i), 2}, i % 2 == 0 ? "#ff0000" : "#00ff0080");
+    square({0, -3}, "#ff0000");
+    square({0.5F, -3}, "#00ff0080");
+    square({0.25F, -3.5F}, "#ff0000");
+    LaunchBare(objects + "]");
+    const Pixels picture = Screen::Capture();
+    EXPECT_EQ(Service<FilledPixels>().calls, 3);
+    EXPECT_EQ(At(picture, {0.75F, -2.8F}), Red);
+    const Pixel blend = At(picture, {0.6F, -2.2F});
+    EXPECT_NEAR(blend.r, 127, 2);
+    EXPECT_NEAR(blend.g, 128, 2);
+    const Pixel glass = At(picture, {-7.5F + 1.5F * 3, 2.5F});
+    EXPECT_EQ(glass.r, 0);
+    EXPECT_NEAR(glass.g, 128, 2);
 }
 
 TEST(SkylineTest, HidesWhatPiecesInAnyOrderHideTogether) {

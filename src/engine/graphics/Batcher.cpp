@@ -152,7 +152,9 @@ void Batcher::Draw(Vec2 screen) {
     }
 
     filled = {};
-    for (auto shape = visible.rbegin(); shape != visible.rend(); ++shape) {
+    const auto drawn = InBatches();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const Shape* shape = drawn[i].second;
         const double area = AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen);
         (shape->style.texture ? filled.textured : filled.plain) += area;
         if (!shape->style.opaque) filled.blended += area;
@@ -163,14 +165,51 @@ void Batcher::Draw(Vec2 screen) {
         }
         indices.insert(indices.end(), {first, first + 1, first + 2});
         if (!shape->triangle) indices.insert(indices.end(), {first, first + 2, first + 3});
-
-        const auto next = std::next(shape);
-        if (next == visible.rend() || next->style != shape->style) Flush(shape->style, screen.y);
+        if (i + 1 == drawn.size() || drawn[i + 1].first != drawn[i].first) Flush(shape->style, screen.y);
     }
     shapes.clear();
     visible.clear();
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_RenderFlush(&renderer);
+}
+
+std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatches() {
+    // A shape may be drawn before those that it does not touch, so that it joins an earlier one of its style.
+    // Each change of texture costs the driver more than a few triangles, and a few batches back cover most.
+    constexpr std::size_t LookBack = 16;
+    constexpr float Margin = 1;
+    batches.clear();
+    order.clear();
+    for (auto shape = visible.rbegin(); shape != visible.rend(); ++shape) {
+        SDL_FPoint low = shape->corners[0].position;
+        SDL_FPoint high = low;
+        for (const SDL_Vertex& corner : shape->corners) {
+            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+        }
+        const Rect box = Rect::Between(Vec2{low.x, low.y} - Margin, Vec2{high.x, high.y} + Margin);
+        std::size_t joins = batches.size();
+        const std::size_t oldest = batches.size() - std::min(batches.size(), LookBack);
+        for (std::size_t later = batches.size(); later > oldest; --later) {
+            const Batch& batch = batches[later - 1];
+            if (batch.style == shape->style) {
+                joins = later - 1;
+                break;
+            }
+            if (batch.area.Overlaps(box)) break;
+        }
+        if (joins == batches.size()) {
+            batches.push_back({shape->style, box});
+        } else {
+            Batch& batch = batches[joins];
+            batch.area = Rect::Between(
+                {std::min(batch.area.x, box.x), std::min(batch.area.y, box.y)},
+                {std::max(batch.area.Max().x, box.Max().x), std::max(batch.area.Max().y, box.Max().y)});
+        }
+        order.emplace_back(joins, &*shape);
+    }
+    std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.first; });
+    return order;
 }
 
 void Batcher::Flush(const Style& style, float screenHeight) {

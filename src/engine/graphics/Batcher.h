@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Service.h"
@@ -46,7 +48,15 @@ private:
         bool triangle;
     };
 
+    /// Shapes that share a style and are drawn in one call, and what they cover with a margin.
+    struct Batch {
+        Style style;
+        Rect area;
+    };
+
     void KeepVisible(const Shape& shape, Vec2 screen);
+    /// The visible shapes in the order to draw them, each with the number of its batch.
+    std::span<const std::pair<std::size_t, const Shape*>> InBatches();
     void NoteCover(const Shape& shape);
     void Flush(const Style& style, float screenHeight);
 
@@ -58,6 +68,8 @@ private:
     std::vector<Shape> shapes;
     /// Front to back.
     std::vector<Shape> visible;
+    std::vector<Batch> batches;
+    std::vector<std::pair<std::size_t, const Shape*>> order;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
