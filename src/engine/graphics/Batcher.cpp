@@ -153,6 +153,7 @@ void Batcher::Draw(Vec2 screen) {
 
     filled = {};
     const auto drawn = InBatches();
+    ChooseFiltering(drawn);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const Shape* shape = drawn[i].second;
         const double area = AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen);
@@ -210,6 +211,40 @@ std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatche
     }
     std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.first; });
     return order;
+}
+
+void Batcher::ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn) {
+    // Mode of a texture that is not drawn this frame stays as it was.
+    filtering.clear();
+    for (const auto& [batch, shape] : drawn) {
+        if (!shape->style.texture) continue;
+        const auto [entry, added] = filtering.try_emplace(shape->style.texture, true);
+        if (entry->second && !ShowsTexelForPixel(*shape)) entry->second = false;
+    }
+    // A texture's mode holds for every call that uses it until the queue is run, so it is set before any.
+    for (const auto& [texture, exact] : filtering) {
+        const SDL_ScaleMode mode = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode now = SDL_ScaleModeLinear;
+        if (SDL_GetTextureScaleMode(texture, &now) == 0 && now != mode)
+            SDL_SetTextureScaleMode(texture, mode);
+    }
+}
+
+bool Batcher::ShowsTexelForPixel(const Shape& shape) {
+    const Corners& quad = shape.corners;
+    if (shape.triangle || !IsUprightRectangle(quad)) return false;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(shape.style.texture, nullptr, nullptr, &width, &height) != 0) return false;
+    constexpr float Exact = 1e-3F;
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < Exact; };
+    const Vec2 texels{static_cast<float>(width), static_cast<float>(height)};
+    const Vec2 low{quad[0].tex_coord.x * texels.x, quad[0].tex_coord.y * texels.y};
+    const Vec2 high{quad[2].tex_coord.x * texels.x, quad[2].tex_coord.y * texels.y};
+    // Texture rows run down the screen, pixels up.
+    return whole(quad[0].position.x) && whole(quad[0].position.y) && whole(low.x) && whole(low.y) &&
+           std::abs((high.x - low.x) - (quad[2].position.x - quad[0].position.x)) < Exact &&
+           std::abs((low.y - high.y) - (quad[2].position.y - quad[0].position.y)) < Exact;
 }
 
 void Batcher::Flush(const Style& style, float screenHeight) {

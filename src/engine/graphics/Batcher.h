@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,10 @@ private:
     /// The visible shapes in the order to draw them, each with the number of its batch.
     std::span<const std::pair<std::size_t, const Shape*>> InBatches();
     void NoteCover(const Shape& shape);
+    /// Linear filtering costs a software rasteriser much, and shows the same as the nearest texel where each
+    /// pixel of a picture lies on one texel: then the texture is drawn without it.
+    void ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn);
+    static bool ShowsTexelForPixel(const Shape& shape);
     void Flush(const Style& style, float screenHeight);
 
     SDL_Renderer& renderer;
@@ -70,6 +75,8 @@ private:
     std::vector<Shape> visible;
     std::vector<Batch> batches;
     std::vector<std::pair<std::size_t, const Shape*>> order;
+    /// Whether every shape of the frame that uses the texture shows a texel for a pixel.
+    std::unordered_map<SDL_Texture*, bool> filtering;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
