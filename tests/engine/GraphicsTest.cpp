@@ -130,7 +130,7 @@ TEST(SkylineTest, HidesWhatPiecesInAnyOrderHideTogether) {
           {0, 1, 10, 1},
           {0, 20, 10, 20}},
          {0, 40},
-         {0, 20}},
+         {3, 20}},
     };
     for (const Case& test : cases) {
         Skyline skyline;

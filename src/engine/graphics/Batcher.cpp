@@ -85,13 +85,18 @@ Batcher::Batcher(SDL_Renderer& renderer) : renderer(renderer) {
     software = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void Batcher::KeepVisible(const Shape& shape, Vec2 screen) {
+bool Batcher::KeepVisible(const Shape& shape, Vec2 screen) {
     const Corners& quad = shape.corners;
-    if (shape.triangle || !IsUprightRectangle(quad)) return visible.push_back(shape);
+    if (shape.triangle || !IsUprightRectangle(quad)) {
+        visible.push_back(shape);
+        return true;
+    }
 
     const Skyline::Span whole{quad[0].position.y, quad[3].position.y};
+    bool kept = false;
     const auto keep = [&](float left, float right, Skyline::Span shown) {
         if (shown.IsEmpty()) return;
+        kept = true;
         const Corners cut{AtX(quad[0], quad[1], left), AtX(quad[0], quad[1], right),
                           AtX(quad[3], quad[2], right), AtX(quad[3], quad[2], left)};
         Corners part = cut;
@@ -120,7 +125,10 @@ void Batcher::KeepVisible(const Shape& shape, Vec2 screen) {
     };
 
     const float end = quad[1].position.x;
-    if (shape.style.texture) return keep(quad[0].position.x, end, uncovered(quad[0].position.x, end));
+    if (shape.style.texture) {
+        keep(quad[0].position.x, end, uncovered(quad[0].position.x, end));
+        return kept;
+    }
 
     // Neighbouring strips that are hidden alike stay in one piece.
     const float last = std::min(end, screen.x);
@@ -134,6 +142,7 @@ void Batcher::KeepVisible(const Shape& shape, Vec2 screen) {
         left = right;
     }
     if (shown) keep(start, last, *shown);
+    return kept;
 }
 
 void Batcher::NoteCover(const Shape& shape) {
@@ -147,8 +156,8 @@ void Batcher::NoteCover(const Shape& shape) {
 void Batcher::Draw(Vec2 screen) {
     skyline.Reset(static_cast<int>(screen.x), static_cast<int>(screen.y));
     for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
-        KeepVisible(*shape, screen);
-        NoteCover(*shape);
+        // What is hidden whole covers nothing new.
+        if (KeepVisible(*shape, screen)) NoteCover(*shape);
     }
 
     filled = {};

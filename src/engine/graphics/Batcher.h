@@ -55,7 +55,8 @@ private:
         Rect area;
     };
 
-    void KeepVisible(const Shape& shape, Vec2 screen);
+    /// Whether any of it may show.
+    bool KeepVisible(const Shape& shape, Vec2 screen);
     /// The visible shapes in the order to draw them, each with the number of its batch.
     std::span<const std::pair<std::size_t, const Shape*>> InBatches();
     void NoteCover(const Shape& shape);

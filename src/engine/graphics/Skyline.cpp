@@ -19,30 +19,31 @@ void Skyline::Reset(int width, int height) {
 }
 
 void Skyline::Column::Add(Span stretch) {
-    std::array<Span, MostStretches + 1> joined;
-    std::size_t count = 0;
-    bool placed = false;
-    for (const Span& old : std::span(stretches).first(this->count)) {
-        if (old.top < stretch.bottom - Rounding) {
-            joined[count++] = old;
-        } else if (old.bottom > stretch.top + Rounding) {
-            if (!std::exchange(placed, true)) joined[count++] = stretch;
-            joined[count++] = old;
-        } else {
-            stretch = {std::min(stretch.bottom, old.bottom), std::max(stretch.top, old.top)};
+    const auto length = [](const Span& span) { return span.top - span.bottom; };
+    Span* const begin = stretches.data();
+    Span* end = begin + count;
+    // The first that reaches up to the new one, and past those that it meets.
+    Span* at = begin;
+    while (at != end && at->top < stretch.bottom - Rounding) ++at;
+    Span* past = at;
+    for (; past != end && past->bottom <= stretch.top + Rounding; ++past)
+        stretch = {std::min(stretch.bottom, past->bottom), std::max(stretch.top, past->top)};
+    if (past != at) {
+        *at = stretch;
+        end = std::copy(past, end, at + 1);
+    } else {
+        if (count == MostStretches) {
+            Span* smallest = std::min_element(
+                begin, end, [&](const Span& a, const Span& b) { return length(a) < length(b); });
+            if (length(stretch) <= length(*smallest)) return;
+            std::copy(smallest + 1, end--, smallest);
+            if (smallest < at) --at;
         }
+        std::copy_backward(at, end, end + 1);
+        *at = stretch;
+        ++end;
     }
-    if (!placed) joined[count++] = stretch;
-    if (count > MostStretches) {
-        const auto end = joined.begin() + static_cast<std::ptrdiff_t>(count);
-        const auto smallest = std::min_element(joined.begin(), end, [](const Span& a, const Span& b) {
-            return a.top - a.bottom < b.top - b.bottom;
-        });
-        std::copy(smallest + 1, end, smallest);
-        --count;
-    }
-    std::copy_n(joined.begin(), count, stretches.begin());
-    this->count = static_cast<std::uint8_t>(count);
+    count = static_cast<std::uint8_t>(end - begin);
 }
 
 std::pair<std::size_t, std::size_t> Skyline::Between(float left, float right) const {
