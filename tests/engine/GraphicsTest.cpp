@@ -1,8 +1,10 @@
+#include "engine/core/Tallies.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Patches.h"
 #include "engine/graphics/Renderers.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Skyline.h"
 #include "support/GameTest.h"
 
 namespace engine {
@@ -55,6 +57,91 @@ TEST_F(GraphicsTest, WhatIsLeftOutAsHiddenNeverShowsAsAHole) {
     EXPECT_EQ(At(picture, {-10, -3.5}), Red);
     EXPECT_EQ(At(picture, {-10, -2}), Green);
     EXPECT_EQ(std::ranges::count_if(picture.data, [](Pixel pixel) { return pixel.r + pixel.g < 120; }), 0);
+}
+
+TEST_F(GraphicsTest, ACutGradientShowsWhatTheWholeOneShowed) {
+    // A sky behind two slabs, which hide its top and its bottom; where it shows, it must not change.
+    LaunchBare(R"([{"components": {"Camera": {}}},
+        {"components": {"FillRenderer": {"color": "#103050", "topColor": "#f0d0a0", "area": [-20, -10, 40, 20],
+            "sortingOrder": -1}}},
+        {"name": "Cover", "children": [
+            {"components": {"FillRenderer": {"color": "#00ff00", "area": [-20, -10, 40, 7.3]}}},
+            {"components": {"FillRenderer": {"color": "#00ff00", "area": [-20, 4.1, 40, 6]}}}]}])");
+    const Pixels covered = Screen::Capture();
+    Find("Cover").SetActive(false);
+    const Pixels whole = Screen::Capture();
+    int compared = 0;
+    for (float y = -2.5F; y < 3.9F; y += 0.1F) {
+        for (float x = -15; x < 15; x += 0.5F, ++compared)
+            ASSERT_EQ(At(covered, {x, y}), At(whole, {x, y})) << y;
+    }
+    EXPECT_GT(compared, 3000);
+}
+
+TEST_F(GraphicsTest, ShapesApartShareACallAndThoseThatMeetKeepTheirOrder) {
+    // A row of squares, opaque and see-through by turns, and a stack of three like them.
+    std::string objects = R"([{"components": {"Camera": {}}})";
+    const auto square = [&](Vec2 at, const char* color) {
+        objects += R"(, {"position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                   R"(], "components": {"FillRenderer": {"color": ")" + color +
+                   R"(", "area": [0, 0, 1, 1]}}})";
+    };
+    for (int i = 0; i < 10; ++i)
+        square({-8 + 1.5F * static_cast<float>(i), 2}, i % 2 == 0 ? "#ff0000" : "#00ff0080");
+    square({0, -3}, "#ff0000");
+    square({0.5F, -3}, "#00ff0080");
+    square({0.25F, -3.5F}, "#ff0000");
+    LaunchBare(objects + "]");
+    const Pixels picture = Screen::Capture();
+    EXPECT_EQ(Service<FilledPixels>().calls, 3);
+    EXPECT_EQ(At(picture, {0.75F, -2.8F}), Red);
+    const Pixel blend = At(picture, {0.6F, -2.2F});
+    EXPECT_NEAR(blend.r, 127, 2);
+    EXPECT_NEAR(blend.g, 128, 2);
+    const Pixel glass = At(picture, {-7.5F + 1.5F * 3, 2.5F});
+    EXPECT_EQ(glass.r, 0);
+    EXPECT_NEAR(glass.g, 128, 2);
+}
+
+TEST(SkylineTest, HidesWhatPiecesInAnyOrderHideTogether) {
+    using Span = Skyline::Span;
+    struct Case {
+        std::vector<Rect> covers;
+        Span shape;
+        Span shown;
+    };
+    const std::vector<Case> cases{
+        // A hill whose pieces come top, bottom, middle.
+        {{{0, 20, 10, 10}, {0, 0, 10, 10}, {0, 10, 10, 10}}, {0, 40}, {30, 40}},
+        {{{0, 20, 10, 20}}, {0, 40}, {0, 20}},
+        {{{0, 20, 10, 20}, {0, -5, 10, 15}}, {0, 40}, {10, 20}},
+        {{{0, 0, 10, 50}}, {0, 40}, {40, 40}},
+        // What covers only the middle, or only some of the columns, hides nothing.
+        {{{0, 10, 10, 10}}, {0, 40}, {0, 40}},
+        {{{0, 0, 5, 50}}, {0, 40}, {0, 40}},
+        // More stretches than a column keeps: it forgets the smallest, and so hides less, never more.
+        {{{0, 0, 10, 1},
+          {0, 2, 10, 1},
+          {0, 4, 10, 1},
+          {0, 6, 10, 1},
+          {0, 8, 10, 1},
+          {0, 10, 10, 1},
+          {0, 12, 10, 1},
+          {0, 1, 10, 1},
+          {0, 20, 10, 20}},
+         {0, 40},
+         {3, 20}},
+    };
+    for (const Case& test : cases) {
+        Skyline skyline;
+        skyline.Reset(20, 100);
+        for (const Rect& cover : test.covers) skyline.Cover(cover);
+        const Span shown = skyline.Uncovered(1, 9, test.shape);
+        EXPECT_EQ(shown.IsEmpty(), test.shown.IsEmpty());
+        if (!shown.IsEmpty()) {
+            EXPECT_EQ(shown, test.shown) << shown.bottom << " " << shown.top;
+        }
+    }
 }
 
 TEST(PatchesTest, OnlyWhatHasDetailKeepsItsTexture) {

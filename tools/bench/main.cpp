@@ -43,17 +43,25 @@ public:
         application.OnPhase(engine::Phase::Draw, [split = split] {
             split->total += ThreadCpuMilliseconds() - split->begin;
             ++split->frames;
+            const auto& filled = engine::Service<engine::FilledPixels>();
+            split->filled.plain += filled.plain;
+            split->filled.textured += filled.textured;
+            split->filled.blended += filled.blended;
+            split->filled.calls += filled.calls;
+            split->filled.triangles += filled.triangles;
         });
     }
 
-    /// With the pixels of the last frame, per pixel of the screen.
+    /// With the pixels filled and the draw calls of a frame, on average; the pixels per pixel of the screen.
     void ReportAll() const {
-        Report("cpu_draw", split->total / std::max(split->frames, 1));
-        const auto& filled = engine::Service<engine::FilledPixels>();
+        const double frames = std::max(split->frames, 1);
+        Report("cpu_draw", split->total / frames);
         const double screen = engine::Screen::Width() * engine::Screen::Height();
-        Report("filled_plain", filled.plain / screen);
-        Report("filled_textured", filled.textured / screen);
-        Report("filled_blended", filled.blended / screen);
+        Report("filled_plain", split->filled.plain / screen / frames);
+        Report("filled_textured", split->filled.textured / screen / frames);
+        Report("filled_blended", split->filled.blended / screen / frames);
+        Report("calls", split->filled.calls / frames);
+        Report("triangles", split->filled.triangles / frames);
     }
 
 private:
@@ -61,6 +69,10 @@ private:
         double begin = 0;
         double total = 0;
         int frames = 0;
+        /// Summed over the frames; the counts can pass what an int holds.
+        struct {
+            double plain = 0, textured = 0, blended = 0, calls = 0, triangles = 0;
+        } filled;
     };
     /// Shared with the application, which keeps the callbacks to its end.
     std::shared_ptr<Split> split = std::make_shared<Split>();

@@ -23,6 +23,9 @@ struct FilledPixels {
     double textured = 0;
     /// Of either kind, those blended with what lies below.
     double blended = 0;
+    /// What they were handed to the driver in: each change of texture, blending or clip starts a call.
+    int calls = 0;
+    int triangles = 0;
 };
 
 }  // namespace engine

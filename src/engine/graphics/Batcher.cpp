@@ -38,9 +38,25 @@ SDL_Vertex AtX(const SDL_Vertex& left, const SDL_Vertex& right, float x) {
                {x, left.position.y});
 }
 
+float ShareOfHeight(const SDL_Vertex& bottom, const SDL_Vertex& top, float y) {
+    return (y - bottom.position.y) / (top.position.y - bottom.position.y);
+}
+
 SDL_Vertex AtY(const SDL_Vertex& bottom, const SDL_Vertex& top, float y) {
-    return Mix(bottom, top, (y - bottom.position.y) / (top.position.y - bottom.position.y),
-               {top.position.x, y});
+    return Mix(bottom, top, ShareOfHeight(bottom, top, y), {top.position.x, y});
+}
+
+/// Whether a gradient cut at `y` keeps its colours: a vertex holds whole bytes, and the rasteriser would
+/// blend from the rounded one.
+bool CutsCleanly(const SDL_Vertex& bottom, const SDL_Vertex& top, float y) {
+    constexpr float Exact = 1e-3F;
+    const float t = ShareOfHeight(bottom, top, y);
+    const auto clean = [t](float from, float to) {
+        const float value = from + (to - from) * t;
+        return std::abs(value - std::round(value)) < Exact;
+    };
+    return clean(bottom.color.r, top.color.r) && clean(bottom.color.g, top.color.g) &&
+           clean(bottom.color.b, top.color.b) && clean(bottom.color.a, top.color.a);
 }
 
 /// In pixels, the part of the shape's bounding box that lies on the screen, as a share of the shape.
@@ -69,40 +85,64 @@ Batcher::Batcher(SDL_Renderer& renderer) : renderer(renderer) {
     software = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void Batcher::KeepVisible(const Shape& shape, float screenWidth) {
+bool Batcher::KeepVisible(const Shape& shape, Vec2 screen) {
     const Corners& quad = shape.corners;
-    if (shape.triangle || !IsUprightRectangle(quad)) return visible.push_back(shape);
+    if (shape.triangle || !IsUprightRectangle(quad)) {
+        visible.push_back(shape);
+        return true;
+    }
 
-    const auto keep = [&](float left, float right, float hiddenBelow) {
-        if (hiddenBelow >= quad[3].position.y) return;
-        Corners part{AtX(quad[0], quad[1], left), AtX(quad[0], quad[1], right), AtX(quad[3], quad[2], right),
-                     AtX(quad[3], quad[2], left)};
-        // The software renderer stretches pictures by whole texels, so a trimmed one would shift.
-        if (hiddenBelow > std::max(quad[0].position.y, 0.0F) && !(software && shape.style.texture)) {
-            part[0] = AtY(part[0], part[3], hiddenBelow);
-            part[1] = AtY(part[1], part[2], hiddenBelow);
+    const Skyline::Span whole{quad[0].position.y, quad[3].position.y};
+    bool kept = false;
+    const auto keep = [&](float left, float right, Skyline::Span shown) {
+        if (shown.IsEmpty()) return;
+        kept = true;
+        const Corners cut{AtX(quad[0], quad[1], left), AtX(quad[0], quad[1], right),
+                          AtX(quad[3], quad[2], right), AtX(quad[3], quad[2], left)};
+        Corners part = cut;
+        // The software renderer stretches pictures by whole texels, so a trimmed one would shift; and a
+        // gradient keeps its hidden part where a new corner would round its colours.
+        if (!(software && shape.style.texture)) {
+            const auto clean = [&](float y) {
+                return CutsCleanly(cut[0], cut[3], y) && CutsCleanly(cut[1], cut[2], y);
+            };
+            if (shown.bottom > std::max(whole.bottom, 0.0F) && clean(shown.bottom)) {
+                part[0] = AtY(cut[0], cut[3], shown.bottom);
+                part[1] = AtY(cut[1], cut[2], shown.bottom);
+            }
+            if (shown.top < std::min(whole.top, screen.y) && clean(shown.top)) {
+                part[3] = AtY(cut[0], cut[3], shown.top);
+                part[2] = AtY(cut[1], cut[2], shown.top);
+            }
         }
         visible.push_back({shape.style, part, false});
     };
-    const auto hiddenBelow = [&](float left, float right) {
-        return std::max(std::floor(skyline.HiddenBelow(left, right)), quad[0].position.y);
+    const auto uncovered = [&](float left, float right) {
+        const Skyline::Span shown = skyline.Uncovered(left, right, whole);
+        if (shown.IsEmpty()) return shown;
+        return Skyline::Span{std::max(std::floor(shown.bottom), whole.bottom),
+                             std::min(std::ceil(shown.top), whole.top)};
     };
 
     const float end = quad[1].position.x;
-    if (shape.style.texture) return keep(quad[0].position.x, end, hiddenBelow(quad[0].position.x, end));
+    if (shape.style.texture) {
+        keep(quad[0].position.x, end, uncovered(quad[0].position.x, end));
+        return kept;
+    }
 
     // Neighbouring strips that are hidden alike stay in one piece.
-    const float last = std::min(end, screenWidth);
+    const float last = std::min(end, screen.x);
     float start = std::max(quad[0].position.x, 0.0F);
-    std::optional<float> height;
+    std::optional<Skyline::Span> shown;
     for (float left = start; left < last;) {
         const float right = std::min((std::floor(left / StripWidth) + 1) * StripWidth, last);
-        const float next = hiddenBelow(left, right);
-        if (height && *height != next) keep(std::exchange(start, left), left, *height);
-        height = next;
+        const Skyline::Span next = uncovered(left, right);
+        if (shown && *shown != next) keep(std::exchange(start, left), left, *shown);
+        shown = next;
         left = right;
     }
-    if (height) keep(start, last, *height);
+    if (shown) keep(start, last, *shown);
+    return kept;
 }
 
 void Batcher::NoteCover(const Shape& shape) {
@@ -114,14 +154,17 @@ void Batcher::NoteCover(const Shape& shape) {
 }
 
 void Batcher::Draw(Vec2 screen) {
-    skyline.Reset(static_cast<int>(screen.x));
+    skyline.Reset(static_cast<int>(screen.x), static_cast<int>(screen.y));
     for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
-        KeepVisible(*shape, screen.x);
-        NoteCover(*shape);
+        // What is hidden whole covers nothing new.
+        if (KeepVisible(*shape, screen)) NoteCover(*shape);
     }
 
     filled = {};
-    for (auto shape = visible.rbegin(); shape != visible.rend(); ++shape) {
+    const auto drawn = InBatches();
+    ChooseFiltering(drawn);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const Shape* shape = drawn[i].second;
         const double area = AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen);
         (shape->style.texture ? filled.textured : filled.plain) += area;
         if (!shape->style.opaque) filled.blended += area;
@@ -132,14 +175,85 @@ void Batcher::Draw(Vec2 screen) {
         }
         indices.insert(indices.end(), {first, first + 1, first + 2});
         if (!shape->triangle) indices.insert(indices.end(), {first, first + 2, first + 3});
-
-        const auto next = std::next(shape);
-        if (next == visible.rend() || next->style != shape->style) Flush(shape->style, screen.y);
+        if (i + 1 == drawn.size() || drawn[i + 1].first != drawn[i].first) Flush(shape->style, screen.y);
     }
     shapes.clear();
     visible.clear();
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_RenderFlush(&renderer);
+}
+
+std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatches() {
+    // A shape may be drawn before those that it does not touch, so that it joins an earlier one of its style.
+    // Each change of texture costs the driver more than a few triangles, and a few batches back cover most.
+    constexpr std::size_t LookBack = 16;
+    constexpr float Margin = 1;
+    batches.clear();
+    order.clear();
+    for (auto shape = visible.rbegin(); shape != visible.rend(); ++shape) {
+        SDL_FPoint low = shape->corners[0].position;
+        SDL_FPoint high = low;
+        for (const SDL_Vertex& corner : shape->corners) {
+            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+        }
+        const Rect box = Rect::Between(Vec2{low.x, low.y} - Margin, Vec2{high.x, high.y} + Margin);
+        std::size_t joins = batches.size();
+        const std::size_t oldest = batches.size() - std::min(batches.size(), LookBack);
+        for (std::size_t later = batches.size(); later > oldest; --later) {
+            const Batch& batch = batches[later - 1];
+            if (batch.style == shape->style) {
+                joins = later - 1;
+                break;
+            }
+            if (batch.area.Overlaps(box)) break;
+        }
+        if (joins == batches.size()) {
+            batches.push_back({shape->style, box});
+        } else {
+            Batch& batch = batches[joins];
+            batch.area = Rect::Between(
+                {std::min(batch.area.x, box.x), std::min(batch.area.y, box.y)},
+                {std::max(batch.area.Max().x, box.Max().x), std::max(batch.area.Max().y, box.Max().y)});
+        }
+        order.emplace_back(joins, &*shape);
+    }
+    std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.first; });
+    return order;
+}
+
+void Batcher::ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn) {
+    // Mode of a texture that is not drawn this frame stays as it was.
+    filtering.clear();
+    for (const auto& [batch, shape] : drawn) {
+        if (!shape->style.texture) continue;
+        const auto [entry, added] = filtering.try_emplace(shape->style.texture, true);
+        if (entry->second && !ShowsTexelForPixel(*shape)) entry->second = false;
+    }
+    // A texture's mode holds for every call that uses it until the queue is run, so it is set before any.
+    for (const auto& [texture, exact] : filtering) {
+        const SDL_ScaleMode mode = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode now = SDL_ScaleModeLinear;
+        if (SDL_GetTextureScaleMode(texture, &now) == 0 && now != mode)
+            SDL_SetTextureScaleMode(texture, mode);
+    }
+}
+
+bool Batcher::ShowsTexelForPixel(const Shape& shape) {
+    const Corners& quad = shape.corners;
+    if (shape.triangle || !IsUprightRectangle(quad)) return false;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(shape.style.texture, nullptr, nullptr, &width, &height) != 0) return false;
+    constexpr float Exact = 1e-3F;
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < Exact; };
+    const Vec2 texels{static_cast<float>(width), static_cast<float>(height)};
+    const Vec2 low{quad[0].tex_coord.x * texels.x, quad[0].tex_coord.y * texels.y};
+    const Vec2 high{quad[2].tex_coord.x * texels.x, quad[2].tex_coord.y * texels.y};
+    // Texture rows run down the screen, pixels up.
+    return whole(quad[0].position.x) && whole(quad[0].position.y) && whole(low.x) && whole(low.y) &&
+           std::abs((high.x - low.x) - (quad[2].position.x - quad[0].position.x)) < Exact &&
+           std::abs((low.y - high.y) - (quad[2].position.y - quad[0].position.y)) < Exact;
 }
 
 void Batcher::Flush(const Style& style, float screenHeight) {
@@ -155,6 +269,8 @@ void Batcher::Flush(const Style& style, float screenHeight) {
     } else {
         SDL_SetRenderDrawBlendMode(&renderer, blend);
     }
+    ++filled.calls;
+    filled.triangles += static_cast<int>(indices.size() / 3);
     SDL_RenderGeometry(&renderer, style.texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
     vertices.clear();

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Service.h"
@@ -46,8 +49,21 @@ private:
         bool triangle;
     };
 
-    void KeepVisible(const Shape& shape, float screenWidth);
+    /// Shapes that share a style and are drawn in one call, and what they cover with a margin.
+    struct Batch {
+        Style style;
+        Rect area;
+    };
+
+    /// Whether any of it may show.
+    bool KeepVisible(const Shape& shape, Vec2 screen);
+    /// The visible shapes in the order to draw them, each with the number of its batch.
+    std::span<const std::pair<std::size_t, const Shape*>> InBatches();
     void NoteCover(const Shape& shape);
+    /// Linear filtering costs a software rasteriser much, and shows the same as the nearest texel where each
+    /// pixel of a picture lies on one texel: then the texture is drawn without it.
+    void ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn);
+    static bool ShowsTexelForPixel(const Shape& shape);
     void Flush(const Style& style, float screenHeight);
 
     SDL_Renderer& renderer;
@@ -58,6 +74,10 @@ private:
     std::vector<Shape> shapes;
     /// Front to back.
     std::vector<Shape> visible;
+    std::vector<Batch> batches;
+    std::vector<std::pair<std::size_t, const Shape*>> order;
+    /// Whether every shape of the frame that uses the texture shows a texel for a pixel.
+    std::unordered_map<SDL_Texture*, bool> filtering;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };

@@ -1,40 +1,82 @@
 #include "engine/graphics/Skyline.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
+#include <utility>
 
 namespace engine {
+namespace {
 
-std::span<Skyline::Column> Skyline::Between(float left, float right) {
+/// Stretches this close are taken to meet, as two pieces of one picture do.
+constexpr float Rounding = 0.01F;
+
+}  // namespace
+
+void Skyline::Reset(int width, int height) {
+    screenHeight = static_cast<float>(height);
+    columns.resize(static_cast<std::size_t>(std::max(width, 0)));
+    for (Column& column : columns) column.count = 0;
+}
+
+void Skyline::Column::Add(Span stretch) {
+    const auto length = [](const Span& span) { return span.top - span.bottom; };
+    Span* const begin = stretches.data();
+    Span* end = begin + count;
+    // The first that reaches up to the new one, and past those that it meets.
+    Span* at = begin;
+    while (at != end && at->top < stretch.bottom - Rounding) ++at;
+    Span* past = at;
+    for (; past != end && past->bottom <= stretch.top + Rounding; ++past)
+        stretch = {std::min(stretch.bottom, past->bottom), std::max(stretch.top, past->top)};
+    if (past != at) {
+        *at = stretch;
+        end = std::copy(past, end, at + 1);
+    } else {
+        if (count == MostStretches) {
+            Span* smallest = std::min_element(
+                begin, end, [&](const Span& a, const Span& b) { return length(a) < length(b); });
+            if (length(stretch) <= length(*smallest)) return;
+            std::copy(smallest + 1, end--, smallest);
+            if (smallest < at) --at;
+        }
+        std::copy_backward(at, end, end + 1);
+        *at = stretch;
+        ++end;
+    }
+    count = static_cast<std::uint8_t>(end - begin);
+}
+
+std::pair<std::size_t, std::size_t> Skyline::Between(float left, float right) const {
     const auto at = [this](float x) {
-        return columns.begin() + std::lrint(std::clamp(x, 0.0F, static_cast<float>(columns.size())));
+        return static_cast<std::size_t>(std::lrint(std::clamp(x, 0.0F, static_cast<float>(columns.size()))));
     };
     return {at(left), at(std::max(left, right))};
 }
 
 void Skyline::Cover(const Rect& area) {
-    constexpr float Rounding = 0.01F;
-    const float from = area.y - Rounding;
-    const float to = area.Max().y;
-    for (auto& [ground, floatingFrom, floatingTo] : Between(area.x, area.Max().x)) {
-        if (from <= ground) {
-            ground = std::max(ground, to);
-            if (floatingFrom <= ground) ground = std::max(ground, floatingTo);
-        } else if (from <= floatingTo && to >= floatingFrom) {
-            floatingFrom = std::min(floatingFrom, from);
-            floatingTo = std::max(floatingTo, to);
-        } else if (floatingTo <= ground || to < floatingFrom) {
-            floatingFrom = from;
-            floatingTo = to;
-        }
-    }
+    if (area.height <= 0) return;
+    const auto [first, last] = Between(area.x, area.Max().x);
+    for (std::size_t column = first; column < last; ++column) columns[column].Add({area.y, area.Max().y});
 }
 
-float Skyline::HiddenBelow(float left, float right) {
-    float height = std::numeric_limits<float>::max();
+Skyline::Span Skyline::Uncovered(float left, float right, Span span) const {
     // One column more on each side allows for a rasteriser that rounds otherwise.
-    for (const Column& column : Between(left - 1, right + 1)) height = std::min(height, column.ground);
-    return height;
+    const auto [first, last] = Between(left - 1, right + 1);
+    if (first == last) return span;
+    float bottom = span.top;
+    float top = span.bottom;
+    for (const Column& column : std::span(columns).subspan(first, last - first)) {
+        float shownFrom = std::max(span.bottom, 0.0F);
+        float shownTo = std::min(span.top, screenHeight);
+        for (const Span& stretch : std::span(column.stretches).first(column.count)) {
+            if (stretch.bottom <= shownFrom + Rounding && stretch.top > shownFrom) shownFrom = stretch.top;
+            if (stretch.top >= shownTo - Rounding && stretch.bottom < shownTo) shownTo = stretch.bottom;
+        }
+        if (shownFrom >= shownTo) continue;
+        bottom = std::min(bottom, shownFrom);
+        top = std::max(top, shownTo);
+    }
+    return bottom < top ? Span{bottom, top} : Span{span.top, span.top};
 }
 
 }  // namespace engine

@@ -1,35 +1,56 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
 
-/// How far up from the bottom of the screen each column of pixels is hidden. A landscape is layer upon layer
-/// of hills, so this finds nearly all that need not be drawn. In pixels, y up.
+/// Which stretches of each column of pixels something opaque hides. A landscape is layer upon layer of hills,
+/// each cut into pieces that arrive in no particular order, so each column keeps a few stretches and joins
+/// those that meet. In pixels, y up.
 class Skyline {
 public:
-    void Reset(int width) { columns.assign(static_cast<std::size_t>(width), {}); }
+    /// From `bottom` up to `top`.
+    struct Span {
+        float bottom = 0;
+        float top = 0;
+
+        bool IsEmpty() const { return bottom >= top; }
+        bool operator==(const Span&) const = default;
+    };
+
+    /// Of the screen, off which nothing shows.
+    void Reset(int width, int height);
 
     /// Something opaque fills `area`.
     void Cover(const Rect& area);
-    /// Everything between `left` and `right` is hidden below this height.
-    float HiddenBelow(float left, float right);
+    /// What may show of `span` between `left` and `right`: it loses what is hidden at its bottom and at its
+    /// top in all those columns, and is empty when it is hidden whole.
+    Span Uncovered(float left, float right, Span span) const;
 
 private:
+    /// A column forgets its smallest stretch beyond this many, which only hides less.
+    static constexpr std::size_t MostStretches = 6;
+
     struct Column {
-        float ground = 0;
-        /// A covered stretch above the ground, kept in case the gap below it is filled later.
-        float floatingFrom = 0;
-        float floatingTo = 0;
+        /// From the lowest up; none of them meet.
+        std::array<Span, MostStretches> stretches;
+        std::uint8_t count = 0;
+
+        void Add(Span stretch);
     };
 
     /// Those whose middles lie between the two, as a rasteriser chooses them.
-    std::span<Column> Between(float left, float right);
+    /// The first and one past the last.
+    std::pair<std::size_t, std::size_t> Between(float left, float right) const;
 
     std::vector<Column> columns;
+    float screenHeight = 0;
 };
 
 }  // namespace engine
