@@ -1,4 +1,5 @@
 // Measures the game, one scenario a process. tools/bench/run puts the figures in a table.
+#include <ctime>
 #include <iostream>
 #include <numeric>
 
@@ -86,6 +87,18 @@ void ReportAllMemory() {
     Report("textures", static_cast<double>(held.textures) / Megabyte);
     Report("sounds", static_cast<double>(held.sounds) / Megabyte);
     Report("sound_context", static_cast<double>(held.soundContext) / Megabyte);
+}
+
+/// Noon on a summer's day, local time: the main menu's sky and light follow the clock, and no figure should
+/// depend on the hour at which the bench runs.
+std::chrono::system_clock::time_point SummerNoon() {
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 5;
+    local.tm_mday = 1;
+    local.tm_hour = 12;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
 Outcome RunOutcome() { return gameplay::PlaygroundController::Instance()->GetOutcome(); }
@@ -214,6 +227,7 @@ int main(int argc, char** argv) try {
     app::UseDataFolder(options, scratch.Path());
     options.resourceFolders = app::FindResourceFolders();
     options.headless = scenario == "undrawn";
+    options.clock = bench::SummerNoon();
 
     playtest::Session session(app::DefineGame(), options, 60);
     session.Launch();
