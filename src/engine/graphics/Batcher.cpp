@@ -59,23 +59,29 @@ bool CutsCleanly(const SDL_Vertex& bottom, const SDL_Vertex& top, float y) {
            clean(bottom.color.b, top.color.b) && clean(bottom.color.a, top.color.a);
 }
 
+/// The smallest upright rectangle around the corners; a triangle's last corner repeats its third.
+Rect Bounds(const Corners& corners) {
+    SDL_FPoint low = corners[0].position;
+    SDL_FPoint high = low;
+    for (const SDL_Vertex& corner : corners) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    return Rect::Between({low.x, low.y}, {high.x, high.y});
+}
+
 /// In pixels, the part of the shape's bounding box that lies on the screen, as a share of the shape.
 double AreaOnScreen(const Corners& corners, int count, Vec2 screen) {
     double twice = 0;
-    SDL_FPoint low = corners[0].position;
-    SDL_FPoint high = low;
     for (int i = 0; i < count; ++i) {
         const SDL_FPoint a = corners[static_cast<std::size_t>(i)].position;
         const SDL_FPoint b = corners[static_cast<std::size_t>((i + 1) % count)].position;
         twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-        low = {std::min(low.x, a.x), std::min(low.y, a.y)};
-        high = {std::max(high.x, a.x), std::max(high.y, a.y)};
     }
-    const double box = static_cast<double>(high.x - low.x) * (high.y - low.y);
-    const double seen =
-        std::max(0.0F, std::min(high.x, screen.x) - std::max(low.x, 0.0F)) *
-        static_cast<double>(std::max(0.0F, std::min(high.y, screen.y) - std::max(low.y, 0.0F)));
-    return box > 0 ? std::abs(twice) / 2 * seen / box : 0;
+    const Rect box = Bounds(corners);
+    const Rect seen = Intersection(box, Rect::Between({0, 0}, screen));
+    const double area = static_cast<double>(box.width) * box.height;
+    return area > 0 ? std::abs(twice) / 2 * (static_cast<double>(seen.width) * seen.height) / area : 0;
 }
 
 }  // namespace
@@ -191,13 +197,8 @@ std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatche
     batches.clear();
     order.clear();
     for (auto shape = visible.rbegin(); shape != visible.rend(); ++shape) {
-        SDL_FPoint low = shape->corners[0].position;
-        SDL_FPoint high = low;
-        for (const SDL_Vertex& corner : shape->corners) {
-            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
-            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
-        }
-        const Rect box = Rect::Between(Vec2{low.x, low.y} - Margin, Vec2{high.x, high.y} + Margin);
+        const Rect bounds = Bounds(shape->corners);
+        const Rect box = Rect::Between(bounds.Min() - Margin, bounds.Max() + Margin);
         std::size_t joins = batches.size();
         const std::size_t oldest = batches.size() - std::min(batches.size(), LookBack);
         for (std::size_t later = batches.size(); later > oldest; --later) {
