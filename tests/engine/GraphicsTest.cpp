@@ -59,6 +59,25 @@ TEST_F(GraphicsTest, WhatIsLeftOutAsHiddenNeverShowsAsAHole) {
     EXPECT_EQ(std::ranges::count_if(picture.data, [](Pixel pixel) { return pixel.r + pixel.g < 120; }), 0);
 }
 
+TEST_F(GraphicsTest, TheBackgroundFillsWhatNoOpaqueShapeHides) {
+    // A wall with a slit one pixel wide, and a pane of glass over the slit.
+    LaunchBare(R"([{"components": {"Camera": {"background": "#0000ff"}}},
+        {"name": "Left", "components": {"FillRenderer": {"color": "#ff0000", "area": [-20, -10, 19.9, 20]}}},
+        {"components": {"FillRenderer": {"color": "#ff0000", "area": [0.1, -10, 20, 20]}}},
+        {"components": {"FillRenderer": {"color": "#00ff0080", "area": [-1, -10, 2, 20]}}}])");
+    const auto& filled = Service<FilledPixels>();
+    const auto expectGlassOver = [](Pixel shown, Pixel below) {
+        EXPECT_NEAR(shown.r, below.r / 2, 2);
+        EXPECT_NEAR(shown.g, 128, 2);
+        EXPECT_NEAR(shown.b, below.b / 2, 2);
+    };
+    expectGlassOver(At(Screen::Capture(), {0, 0}), {0, 0, 255, 255});
+    EXPECT_TRUE(filled.cleared);
+    Find("Left").Require<FillRenderer>().area = {-20, -10, 20.5, 20};
+    expectGlassOver(At(Screen::Capture(), {0, 0}), Red);
+    EXPECT_FALSE(filled.cleared);
+}
+
 TEST_F(GraphicsTest, ACutGradientShowsWhatTheWholeOneShowed) {
     // A sky behind two slabs, which hide its top and its bottom; where it shows, it must not change.
     LaunchBare(R"([{"components": {"Camera": {}}},

@@ -26,6 +26,8 @@ struct FilledPixels {
     /// What they were handed to the driver in: each change of texture, blending or clip starts a call.
     int calls = 0;
     int triangles = 0;
+    /// Whether the screen was cleared first: not when opaque shapes hide all of it.
+    bool cleared = false;
 };
 
 }  // namespace engine

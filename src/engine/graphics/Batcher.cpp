@@ -159,7 +159,7 @@ void Batcher::NoteCover(const Shape& shape) {
     if (bottom < top) skyline.Cover(Rect::Between({quad[0].position.x, bottom}, {quad[1].position.x, top}));
 }
 
-void Batcher::Draw(Vec2 screen) {
+void Batcher::Draw(Vec2 screen, SDL_Color background) {
     skyline.Reset(static_cast<int>(screen.x), static_cast<int>(screen.y));
     for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
         // What is hidden whole covers nothing new.
@@ -167,6 +167,12 @@ void Batcher::Draw(Vec2 screen) {
     }
 
     filled = {};
+    // Clearing costs a software rasteriser as much as a plain fill of the screen.
+    filled.cleared = !skyline.Uncovered(0, screen.x, {0, screen.y}).IsEmpty();
+    if (filled.cleared) {
+        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(&renderer);
+    }
     const auto drawn = InBatches();
     ChooseFiltering(drawn);
     for (std::size_t i = 0; i < drawn.size(); ++i) {

@@ -39,8 +39,9 @@ public:
         shapes.push_back({style, {a, b, c, c}, true});
     }
 
-    /// Draws all that was added since the last time. The textures must still exist.
-    void Draw(Vec2 screen);
+    /// Draws all that was added since the last time over `background`, which fills what no opaque shape
+    /// hides. The textures must still exist.
+    void Draw(Vec2 screen, SDL_Color background);
 
 private:
     struct Shape {

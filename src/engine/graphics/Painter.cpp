@@ -41,6 +41,7 @@ struct Painter::Batch {
     Textures textures;
     Batcher shapes;
     Batcher::Style style;
+    SDL_Color background{};
 };
 
 Painter::Painter(SDL_Renderer& renderer) : batch(std::make_unique<Batch>(renderer)) {}
@@ -54,11 +55,10 @@ void Painter::Begin(Vec2 pixels, Color background) {
     light = Color::White();
     clips.assign(1, Rect::Between({0, 0}, pixels));
     ApplyClip();
-    SDL_SetRenderDrawColor(&batch->renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-    SDL_RenderClear(&batch->renderer);
+    batch->background = {Byte(background.r), Byte(background.g), Byte(background.b), 255};
 }
 
-void Painter::End() { batch->shapes.Draw(screen); }
+void Painter::End() { batch->shapes.Draw(screen, batch->background); }
 
 void Painter::SetView(const Affine& toPixels) { view = toPixels; }
 Rect Painter::Visible() const { return view.Inverse().Bounds(clips.back()); }
