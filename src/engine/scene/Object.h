@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -108,7 +110,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = As<T>(*component)) return match;
         }
         return nullptr;
     }
@@ -149,7 +151,7 @@ public:
         std::vector<T*> found;
         ForEachInTree([&](const Object& object) {
             for (const auto& component : object.components) {
-                if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+                if (auto* match = As<T>(*component)) found.push_back(match);
             }
         });
         return found;
@@ -165,6 +167,17 @@ private:
     friend Object& ResolveReference(const Value& value, std::string_view path);
 
     Object() = default;
+
+    /// A component of a final class is that class exactly, which its type tells for much less than a
+    /// dynamic_cast walks; components are looked up by type every frame.
+    template <class T>
+    static T* As(Component& component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
 
     Component& Attach(std::unique_ptr<Component> component);
     void Link(Object* newHolder);
