@@ -85,6 +85,45 @@ TEST_F(PhysicsTest, AnOverlapListsEachColliderOnceAndOnlyThoseWanted) {
     EXPECT_EQ(bodies, std::vector<Collider*>{ball});
 }
 
+TEST_F(PhysicsTest, AnOverlapInAnyOrderFindsWhatTheOrderedOneFinds) {
+    LaunchBare(R"([
+        {"template": "level/Ground", "components": {"TerrainPath":
+            {"path": [[-5, 0], [100, 0]], "edge": "worlds/meadow/edge", "soil": "worlds/meadow/soil"}}},
+        {"name": "Ball", "layer": 11, "position": [0, 2], "components": {"RigidBody": {}, "CircleCollider": {}}},
+        {"name": "Crate", "layer": 11, "position": [2, 0.5], "components": {"BoxCollider": {}}},
+        {"name": "Sensor", "layer": 13, "position": [-2, 1], "components": {"CircleCollider": {"isTrigger": true}}}])");
+    Seconds(1);
+    Object& ball = Find("Ball");
+    const auto sameAsOrdered = [](Vec2 center, float radius, LayerMask mask) {
+        const auto any = [](const Collider& /*collider*/) { return true; };
+        auto ordered = Physics::OverlapCircle(center, radius, mask, any);
+        auto unordered = Physics::OverlapCircleInAnyOrder(center, radius, mask, any);
+        std::ranges::sort(ordered);
+        std::ranges::sort(unordered);
+        return ordered == unordered;
+    };
+    const auto props = LayerMask::Of(11);
+    const auto checkAll = [&](std::size_t found) {
+        for (const auto& [center, radius] : {std::pair{Vec2{0, 0.5F}, 3.0F}, {{2, 0}, 0.4F}, {{-9, 9}, 1}}) {
+            EXPECT_TRUE(sameAsOrdered(center, radius, {})) << center.x << ", " << center.y;
+            EXPECT_TRUE(sameAsOrdered(center, radius, props)) << center.x << ", " << center.y;
+        }
+        EXPECT_EQ(Physics::OverlapCircleInAnyOrder({0, 0.5F}, 3, props, nullptr).size(), found);
+    };
+    checkAll(2);
+
+    // The lists follow a change of layer, a collider turned off and one destroyed.
+    Find("Crate").SetLayer(13);
+    checkAll(1);
+    Find("Crate").SetLayer(11);
+    ball.SetActive(false);
+    checkAll(1);
+    ball.SetActive(true);
+    Find("Crate").DestroyNow();
+    Frames();
+    checkAll(1);
+}
+
 TEST_F(PhysicsTest, AContactMayDestroyWhatItTouches) {
     DropBall().onContact = [] {
         Find("Ground").DestroyNow();

@@ -79,8 +79,9 @@ std::optional<float> CarefulDriver::DistanceToPrize() const {
     };
     const Vec2 eyes = head.Position();
     std::optional<float> nearest;
-    for (const Collider* prop : Physics::OverlapCircle(eyes + Vec2{Sight, 0}, Sight,
-                                                       LayerMask::Of(gameplay::layers::Props), isStillBox)) {
+    // The nearest is the same in any order.
+    for (const Collider* prop : Physics::OverlapCircleInAnyOrder(
+             eyes + Vec2{Sight, 0}, Sight, LayerMask::Of(gameplay::layers::Props), isStillBox)) {
         const auto* box = static_cast<const BoxCollider*>(prop);
         const Vec2 underside{box->Bounds().Center().x, box->Bounds().y - 0.1F};
         const auto below = Physics::Raycast(underside, {0, -1}, HighestHang,

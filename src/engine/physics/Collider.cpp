@@ -18,7 +18,20 @@ void Collider::Describe(Fields& fields) {
 }
 
 void Collider::OnLayerChanged() {
-    if (fixture) fixture->Refilter();
+    if (!fixture) return;
+    fixture->Refilter();
+    List(false);
+    List(true);
+}
+
+void Collider::List(bool listed) {
+    auto& onLayer = Service<PhysicsWorld>().onLayer;
+    if (!listed) {
+        std::erase(onLayer.at(listedLayer), this);
+        return;
+    }
+    listedLayer = Owner().Layer();
+    onLayer.at(listedLayer).push_back(this);
 }
 
 bool Collider::Contains(Vec2 point) {
@@ -34,6 +47,7 @@ void Collider::Detach() {
             if (edge->contact->IsTouching()) edge->other->SetAwake(true);
         }
         body->DestroyFixture(std::exchange(fixture, nullptr));
+        List(false);
     }
     if (standsStill) {
         physics.world.DestroyBody(body);
@@ -74,6 +88,7 @@ void Collider::AddFixture(const b2Shape& shape) {
     definition.restitution = bounciness;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     fixture = body->CreateFixture(&definition);
+    List(true);
 }
 
 void Collider::AddPolygon(const std::vector<Vec2>& corners, const Affine& toBody) {

@@ -32,12 +32,14 @@ protected:
     void AddPolygon(const std::vector<Vec2>& corners, const Affine& toBody);
 
 private:
+    friend class Physics;
     friend class PhysicsWorld;
     friend class RigidBody;
 
     /// `toBody` maps the object's space into the body's.
     virtual void Build(const Affine& toBody) = 0;
     void Detach();
+    void List(bool listed);
 
     bool isTrigger = false;
     float friction = 0.6F;
@@ -48,6 +50,8 @@ private:
     b2Fixture* fixture = nullptr;
     bool standsStill = false;
     std::uint32_t poseVersion = 0;
+    /// The layer under which PhysicsWorld lists it while it has a fixture.
+    int listedLayer = 0;
 };
 
 /// The start or end of the contact of two colliders, however many points of them touch.

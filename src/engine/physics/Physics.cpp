@@ -19,6 +19,24 @@ struct NearestHit : b2RayCastCallback {
     std::optional<RayHit> hit;
 };
 
+bool Near(const b2Fixture& fixture, const b2AABB& box) {
+    for (int part = 0; part < fixture.GetShape()->GetChildCount(); ++part) {
+        if (b2TestOverlap(fixture.GetAABB(part), box)) return true;
+    }
+    return false;
+}
+
+/// Whether the exact shapes of a fixture and a circle overlap; `box` holds the circle.
+bool Touches(const b2Fixture& fixture, const b2CircleShape& circle, const b2AABB& box) {
+    const b2Transform identity({0, 0}, b2Rot(0));
+    for (int part = 0; part < fixture.GetShape()->GetChildCount(); ++part) {
+        if (!b2TestOverlap(fixture.GetAABB(part), box)) continue;
+        if (b2TestOverlap(&circle, 0, fixture.GetShape(), part, identity, fixture.GetBody()->GetTransform()))
+            return true;
+    }
+    return false;
+}
+
 struct Overlaps : b2QueryCallback {
     bool ReportFixture(b2Fixture* fixture) override {
         Collider& collider = ColliderOf(*fixture);
@@ -30,15 +48,7 @@ struct Overlaps : b2QueryCallback {
             tested.push_back(&collider);
         }
         if (wanted && !(*wanted)(collider)) return true;
-        const b2Transform identity({0, 0}, b2Rot(0));
-        for (int part = 0; part < parts; ++part) {
-            if (!b2TestOverlap(fixture->GetAABB(part), box)) continue;
-            if (!b2TestOverlap(&circle, 0, fixture->GetShape(), part, identity,
-                               fixture->GetBody()->GetTransform()))
-                continue;
-            found.push_back(&collider);
-            break;
-        }
+        if (Touches(*fixture, circle, box)) found.push_back(&collider);
         return true;
     }
 
@@ -93,6 +103,27 @@ std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMa
     overlaps.box = {ToBox2D(center - radius), ToBox2D(center + radius)};
     physics.world.QueryAABB(&overlaps, overlaps.box);
     return overlaps.found;
+}
+
+std::vector<Collider*> Physics::OverlapCircleInAnyOrder(Vec2 center, float radius, LayerMask mask,
+                                                        const std::function<bool(const Collider&)>& wanted) {
+    auto& physics = Service<PhysicsWorld>();
+    physics.FollowObjects();
+    b2CircleShape circle;
+    circle.m_p = ToBox2D(center);
+    circle.m_radius = radius;
+    const b2AABB box{ToBox2D(center - radius), ToBox2D(center + radius)};
+    std::vector<Collider*> found;
+    for (int layer = 0; layer < Object::LayerCount; ++layer) {
+        if (!mask.Has(layer)) continue;
+        for (Collider* collider : physics.onLayer.at(layer)) {
+            // `wanted` costs more than comparing boxes, so only those near the circle are asked.
+            const b2Fixture& fixture = *collider->fixture;
+            if (!Near(fixture, box) || (wanted && !wanted(*collider))) continue;
+            if (Touches(fixture, circle, box)) found.push_back(collider);
+        }
+    }
+    return found;
 }
 
 }  // namespace engine

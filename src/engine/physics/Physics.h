@@ -41,6 +41,10 @@ public:
     /// Only those that `wanted` accepts, which is asked before the exact shapes are compared.
     static std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask mask,
                                                 const std::function<bool(const Collider&)>& wanted);
+    /// The same colliders as the one above, in no set order. It goes through the colliders of the mask's
+    /// layers rather than through all that lie near the circle: the cheaper way for layers that hold few.
+    static std::vector<Collider*> OverlapCircleInAnyOrder(Vec2 center, float radius, LayerMask mask,
+                                                          const std::function<bool(const Collider&)>& wanted);
     static std::vector<Collider*> OverlapPoint(Vec2 point, LayerMask mask = {}) {
         return OverlapCircle(point, 0, mask);
     }

@@ -33,6 +33,8 @@ public:
     std::vector<RigidBody*> bodies;
     std::vector<RigidBody*> moving;
     std::vector<Collider*> still;
+    /// Those with a fixture, by the layer of their object.
+    std::array<std::vector<Collider*>, Object::LayerCount> onLayer;
 
 private:
     /// Box2D reports each ground segment by itself; this counts them for one pair of colliders.
