@@ -28,12 +28,14 @@ void RigPlayer::SetAnimation(std::size_t track, std::string_view name, bool loop
     if (found == rig->animations.end()) {
         throw std::invalid_argument("the rig has no animation named \"" + std::string(name) + '"');
     }
+    if (!posed) Pose();  // to ease out of, as it stood before the change
     if (track >= tracks.size()) tracks.resize(track + 1);
     tracks[track] = {found->first, &found->second, 0, loop};
     BeginFade();
 }
 
 void RigPlayer::ClearTracks() {
+    if (!posed) Pose();
     tracks.clear();
     BeginFade();
 }
@@ -50,22 +52,26 @@ void RigPlayer::BeginFade() {
 
 void RigPlayer::Advance(float seconds) {
     age += seconds;
+    for (Track& track : tracks) track.time += seconds;
+    fadeLeft = std::max(fadeLeft - seconds, 0.0F);
+    posed = false;
+}
+
+void RigPlayer::Pose() const {
     pose = rig->rest;
     rig->always.Apply(pose, age, true);
-    for (Track& track : tracks) {
-        track.time += seconds;
+    for (const Track& track : tracks) {
         if (track.animation) track.animation->Apply(pose, track.time, track.loop);
     }
-
-    fadeLeft = std::max(fadeLeft - seconds, 0.0F);
     if (fadeLeft > 0) {
         for (std::size_t i = 0; i < pose.size(); ++i)
             BlendTowards(pose[i], fadingPose[i], fadeLeft / FadeSeconds);
     }
     PlacePieces();
+    posed = true;
 }
 
-void RigPlayer::PlacePieces() {
+void RigPlayer::PlacePieces() const {
     const Affine whole = Affine::Pose({0, 0}, 0, Vec2{rig->scale});
     for (std::size_t i = 0; i < pose.size(); ++i) {
         const BonePose& bone = pose[i];

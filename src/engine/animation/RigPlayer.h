@@ -33,7 +33,10 @@ public:
 
     void Advance(float seconds);
     /// Back to front.
-    const std::vector<Piece>& Pieces() const { return pieces; }
+    const std::vector<Piece>& Pieces() const {
+        if (!posed) Pose();
+        return pieces;
+    }
 
 private:
     struct Track {
@@ -44,18 +47,22 @@ private:
     };
 
     void BeginFade();
-    void PlacePieces();
+    /// The pose follows from the tracks' times and the fade alone, so it is only worked out when it is
+    /// needed: a rig that nobody draws costs a frame nothing.
+    void Pose() const;
+    void PlacePieces() const;
 
     std::shared_ptr<const Rig> rig;
     float unit;
     std::vector<Track> tracks;
     double age = 0;
 
-    RigPose pose;
     RigPose fadingPose;
     float fadeLeft = 0;
-    std::vector<Affine> bonePlaces;
-    std::vector<Piece> pieces;
+    mutable bool posed = false;
+    mutable RigPose pose;
+    mutable std::vector<Affine> bonePlaces;
+    mutable std::vector<Piece> pieces;
 };
 
 }  // namespace engine

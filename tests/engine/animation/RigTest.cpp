@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/animation/RigPlayer.h"
 #include "support/GameTest.h"
 
@@ -45,6 +47,36 @@ TEST_F(RigTest, AChangeEasesOutOfTheLastPose) {
     EXPECT_NEAR(Hook(player).x, 22.5, 0.1);
     player.Advance(0.1F);
     EXPECT_EQ(Hook(player).x, 20);
+}
+
+TEST_F(RigTest, APoseIsTheSameWhetherOrNotItWasLookedAtOnTheWay) {
+    LaunchBare();
+    RigPlayer watched(Rig::Load("crane"), 1);
+    RigPlayer unwatched(Rig::Load("crane"), 1);
+    const std::function<void(RigPlayer&)> steps[] = {
+        [](RigPlayer& player) { player.SetAnimation(0, "lift", true); },
+        [](RigPlayer& player) { player.Advance(0.3F); },
+        [](RigPlayer& player) { player.SetAnimation(1, "reach", true); },
+        [](RigPlayer& player) { player.Advance(0.05F); },
+        [](RigPlayer& player) { player.SetAnimation(0, "snap", false); },
+        [](RigPlayer& player) { player.Advance(0.02F); },
+        [](RigPlayer& player) { player.ClearTracks(); },
+        [](RigPlayer& player) { player.Advance(0.04F); },
+    };
+    for (const auto& step : steps) {
+        step(watched);
+        step(unwatched);
+        watched.Pieces();
+    }
+    ASSERT_EQ(watched.Pieces().size(), unwatched.Pieces().size());
+    for (std::size_t i = 0; i < watched.Pieces().size(); ++i) {
+        const auto& seen = watched.Pieces()[i];
+        const auto& unseen = unwatched.Pieces()[i];
+        EXPECT_EQ(seen.picture, unseen.picture);
+        EXPECT_EQ(seen.alpha, unseen.alpha);
+        EXPECT_EQ(seen.place.origin, unseen.place.origin);
+        EXPECT_EQ(seen.place.x, unseen.place.x);
+    }
 }
 
 TEST_F(RigTest, MistakesAreRefusedWithTheirPlace) {
