@@ -247,20 +247,26 @@ void Batcher::ChooseFiltering(std::span<const std::pair<std::size_t, const Shape
 }
 
 bool Batcher::ShowsTexelForPixel(const Shape& shape) {
-    const Corners& quad = shape.corners;
-    if (shape.triangle || !IsUprightRectangle(quad)) return false;
     int width = 0;
     int height = 0;
     if (SDL_QueryTexture(shape.style.texture, nullptr, nullptr, &width, &height) != 0) return false;
-    constexpr float Exact = 1e-3F;
+    // Each corner lies the same whole number of texels from its pixel, so that every pixel's middle falls on
+    // a texel's: the shape need be no upright rectangle, as a slope of the ground shows. Far into a level the
+    // sums of the view round by a few thousandths of a pixel, and a 256th of a texel changes no colour by
+    // more than a step.
+    constexpr float Exact = 1.0F / 256;
     const auto whole = [](float value) { return std::abs(value - std::round(value)) < Exact; };
-    const Vec2 texels{static_cast<float>(width), static_cast<float>(height)};
-    const Vec2 low{quad[0].tex_coord.x * texels.x, quad[0].tex_coord.y * texels.y};
-    const Vec2 high{quad[2].tex_coord.x * texels.x, quad[2].tex_coord.y * texels.y};
     // Texture rows run down the screen, pixels up.
-    return whole(quad[0].position.x) && whole(quad[0].position.y) && whole(low.x) && whole(low.y) &&
-           std::abs((high.x - low.x) - (quad[2].position.x - quad[0].position.x)) < Exact &&
-           std::abs((low.y - high.y) - (quad[2].position.y - quad[0].position.y)) < Exact;
+    const auto offset = [&](const SDL_Vertex& corner) {
+        return Vec2{corner.tex_coord.x * static_cast<float>(width) - corner.position.x,
+                    corner.tex_coord.y * static_cast<float>(height) + corner.position.y};
+    };
+    const Vec2 first = offset(shape.corners[0]);
+    if (!whole(first.x) || !whole(first.y)) return false;
+    return std::ranges::all_of(shape.corners, [&](const SDL_Vertex& corner) {
+        const Vec2 next = offset(corner);
+        return std::abs(next.x - first.x) < Exact && std::abs(next.y - first.y) < Exact;
+    });
 }
 
 void Batcher::Flush(const Style& style, float screenHeight) {
