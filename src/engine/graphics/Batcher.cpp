@@ -174,11 +174,12 @@ void Batcher::Draw(Vec2 screen, SDL_Color background) {
         SDL_RenderClear(&renderer);
     }
     const auto drawn = InBatches();
-    ChooseFiltering(drawn);
+    ChooseFiltering(drawn, screen);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const Shape* shape = drawn[i].second;
         const double area = AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen);
         (shape->style.texture ? filled.textured : filled.plain) += area;
+        if (shape->style.texture && !filtering[shape->style.texture].nearest) filled.filtered += area;
         if (!shape->style.opaque) filled.blended += area;
         const auto first = static_cast<int>(vertices.size());
         for (SDL_Vertex vertex : shape->corners) {
@@ -229,17 +230,23 @@ std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatche
     return order;
 }
 
-void Batcher::ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn) {
+void Batcher::ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn, Vec2 screen) {
+    // Slivers of a few pixels, as where the ground's top meets its surface, would cost a texture that
+    // shows a texel a pixel everywhere else its filtering; they show the nearest texel.
+    constexpr double Sliver = 256;
+    constexpr double LargestShareOfSlivers = 1.0 / 16;
     // Mode of a texture that is not drawn this frame stays as it was.
     filtering.clear();
     for (const auto& [batch, shape] : drawn) {
         if (!shape->style.texture) continue;
-        const auto [entry, added] = filtering.try_emplace(shape->style.texture, true);
-        if (entry->second && !ShowsTexelForPixel(*shape)) entry->second = false;
+        Filtering& texture = filtering[shape->style.texture];
+        const double area = AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen);
+        (ShowsTexelForPixel(*shape) ? texture.exact : texture.filtered) += area;
     }
     // A texture's mode holds for every call that uses it until the queue is run, so it is set before any.
-    for (const auto& [texture, exact] : filtering) {
-        const SDL_ScaleMode mode = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    for (auto& [texture, area] : filtering) {
+        area.nearest = area.filtered <= std::min(Sliver, LargestShareOfSlivers * area.exact);
+        const SDL_ScaleMode mode = area.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
         SDL_ScaleMode now = SDL_ScaleModeLinear;
         if (SDL_GetTextureScaleMode(texture, &now) == 0 && now != mode)
             SDL_SetTextureScaleMode(texture, mode);
