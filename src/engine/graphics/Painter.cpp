@@ -32,20 +32,19 @@ Rect PartOf(const Rect& area, const Rect& part) {
     return Rect::Between(area.Min() + part.Min() * area.Size(), area.Min() + part.Max() * area.Size());
 }
 
-/// A picture that shows a texel a pixel, moved by less than half a pixel so that its texels lie on pixels,
-/// where it needs no filtering. Its own offset may be any, as that of a layer of the view that moves slower.
+}  // namespace
+
 Affine OnWholePixels(const Affine& toPixels, const Rect& area, Vec2 texels) {
     constexpr float Exact = 1e-4F;
     const Vec2 pixels{std::abs(toPixels.x.x) * area.width, std::abs(toPixels.y.y) * area.height};
-    if (std::abs(pixels.x - texels.x) > Exact * texels.x || std::abs(pixels.y - texels.y) > Exact * texels.y)
+    if (!IsUpright(toPixels) || std::abs(pixels.x - texels.x) > Exact * texels.x ||
+        std::abs(pixels.y - texels.y) > Exact * texels.y)
         return toPixels;
     const Vec2 corner = toPixels.Point(area.Min());
     Affine placed = toPixels;
     placed.origin += Vec2{std::round(corner.x), std::round(corner.y)} - corner;
     return placed;
 }
-
-}  // namespace
 
 struct Painter::Batch {
     explicit Batch(SDL_Renderer& renderer) : renderer(renderer), textures(renderer), shapes(renderer) {}
