@@ -40,9 +40,10 @@ Affine OnWholePixels(const Affine& toPixels, const Rect& area, Vec2 texels) {
     if (!IsUpright(toPixels) || std::abs(pixels.x - texels.x) > Exact * texels.x ||
         std::abs(pixels.y - texels.y) > Exact * texels.y)
         return toPixels;
+    // Halves go up alike everywhere, so that an outline and its text, whole pixels apart, move alike.
     const Vec2 corner = toPixels.Point(area.Min());
     Affine placed = toPixels;
-    placed.origin += Vec2{std::round(corner.x), std::round(corner.y)} - corner;
+    placed.origin += Vec2{std::floor(corner.x + 0.5F), std::floor(corner.y + 0.5F)} - corner;
     return placed;
 }
 
