@@ -1,5 +1,6 @@
 #include "engine/core/Tallies.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Painter.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Patches.h"
 #include "engine/graphics/Renderers.h"
@@ -180,6 +181,73 @@ TEST(PatchesTest, OnlyWhatHasDetailKeepsItsTexture) {
     }
     EXPECT_NEAR(covered, 0.55, 0.05);
     EXPECT_LT(textured, 0.2);
+}
+
+TEST(PainterTest, APictureAtATexelAPixelMovesOnToWholePixels) {
+    struct Case {
+        Affine toPixels;
+        Vec2 texels;
+        bool moves;
+    };
+    const Rect area{-0.5F, -0.25F, 1, 0.5F};
+    const std::vector<Case> cases{
+        {Affine::Pose({100.3F, 50.6F}, 0, Vec2{40}), {40, 20}, true},
+        {Affine::Pose({-7.5F, 1280.49F}, 0, Vec2{40}), {40, 20}, true},
+        // Mirrored, its texels still lie on pixels once its corner does.
+        {Affine::Pose({100.3F, 50.6F}, 0, {-40, 40}), {40, 20}, true},
+        // Scaled, turned, or already in place: it stays.
+        {Affine::Pose({100.3F, 50.6F}, 0, Vec2{40}), {80, 40}, false},
+        {Affine::Pose({100.3F, 50.6F}, 30, Vec2{40}), {40, 20}, false},
+        {Affine::Pose({100, 51}, 0, Vec2{40}), {40, 20}, false},
+    };
+    for (const Case& test : cases) {
+        const Affine placed = OnWholePixels(test.toPixels, area, test.texels);
+        const Vec2 from = test.toPixels.Point(area.Min());
+        const Vec2 to = placed.Point(area.Min());
+        EXPECT_EQ(placed.x, test.toPixels.x);
+        EXPECT_EQ(placed.y, test.toPixels.y);
+        EXPECT_LE(Length(to - from), 0.5F * std::sqrt(2.0F));
+        if (test.moves) {
+            EXPECT_FLOAT_EQ(to.x, std::round(to.x)) << from.x;
+            EXPECT_FLOAT_EQ(to.y, std::round(to.y)) << from.y;
+        } else {
+            EXPECT_EQ(to, from);
+        }
+    }
+}
+
+TEST_F(GraphicsTest, WhatShowsATexelAPixelIsDrawnWithoutFiltering) {
+    // Off whole pixels: the view, a picture, and the ground's slope and a sliver at its top. The picture's
+    // texture is the ground's, and the ground maps it on to the world at the size at which it is made.
+    LaunchBare(R"([{"position": [100.37, 50.21], "components": {"Camera": {}}},
+        {"name": "Picture", "position": [93.13, 50.52], "components": {"SpriteRenderer": {"sprite": "worlds/meadow/soil"}}},
+        {"name": "Ground", "position": [104, 46]}])");
+    const Sprite soil = Sprite::Load("worlds/meadow/soil");
+    const Vec2 size = soil.WorldBox().Size();
+    auto mesh = std::make_shared<Mesh>();
+    const auto corner = [&](Vec2 position, std::optional<Vec2> uv = std::nullopt) {
+        mesh->vertices.push_back({position, uv.value_or((position + Vec2{4, 2}) / size), Color::White()});
+    };
+    corner({-4, -2});
+    corner({4, -2});
+    corner({4, 1});
+    corner({-4, 0});
+    corner({-4, 0.5F}, Vec2{0, 0.4F});
+    corner({-3.9F, 0.5F}, Vec2{0, 0.4F});
+    corner({-4, 0.55F}, Vec2{0, 0.4F});
+    mesh->indices = {0, 1, 2, 0, 2, 3, 4, 5, 6};
+    auto& ground = Find("Ground").Add<MeshRenderer>();
+    ground.sprite = soil;
+    ground.SetMesh(mesh);
+
+    const auto& filled = Service<FilledPixels>();
+    Screen::Capture();
+    EXPECT_GT(filled.textured, 0.1 * 640 * 360);
+    EXPECT_EQ(filled.filtered, 0);
+    // Scaled, the picture needs filtering, and so does all of its texture.
+    Find("Picture").SetLocalScale({1.5F, 1.5F});
+    Screen::Capture();
+    EXPECT_EQ(filled.filtered, filled.textured);
 }
 
 TEST_F(GraphicsTest, ASpriteStandsOnItsPivotAndATiledOneLeavesNoGap) {

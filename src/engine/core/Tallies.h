@@ -21,6 +21,8 @@ struct HeldMemory {
 struct FilledPixels {
     double plain = 0;
     double textured = 0;
+    /// Of the textured, those drawn with filtering, which costs the most.
+    double filtered = 0;
     /// Of either kind, those blended with what lies below.
     double blended = 0;
     /// What they were handed to the driver in: each change of texture, blending or clip starts a call.

@@ -174,11 +174,12 @@ void Batcher::Draw(Vec2 screen, SDL_Color background) {
         SDL_RenderClear(&renderer);
     }
     const auto drawn = InBatches();
-    ChooseFiltering(drawn);
+    ChooseFiltering(drawn, screen);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const Shape* shape = drawn[i].second;
         const double area = AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen);
         (shape->style.texture ? filled.textured : filled.plain) += area;
+        if (shape->style.texture && !filtering[shape->style.texture].nearest) filled.filtered += area;
         if (!shape->style.opaque) filled.blended += area;
         const auto first = static_cast<int>(vertices.size());
         for (SDL_Vertex vertex : shape->corners) {
@@ -229,17 +230,23 @@ std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatche
     return order;
 }
 
-void Batcher::ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn) {
+void Batcher::ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn, Vec2 screen) {
+    // Slivers of a few pixels, as where the ground's top meets its surface, would cost a texture that
+    // shows a texel a pixel everywhere else its filtering; they show the nearest texel.
+    constexpr double Sliver = 256;
+    constexpr double LargestShareOfSlivers = 1.0 / 16;
     // Mode of a texture that is not drawn this frame stays as it was.
     filtering.clear();
     for (const auto& [batch, shape] : drawn) {
         if (!shape->style.texture) continue;
-        const auto [entry, added] = filtering.try_emplace(shape->style.texture, true);
-        if (entry->second && !ShowsTexelForPixel(*shape)) entry->second = false;
+        Filtering& texture = filtering[shape->style.texture];
+        const double area = AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen);
+        (ShowsTexelForPixel(*shape) ? texture.exact : texture.filtered) += area;
     }
     // A texture's mode holds for every call that uses it until the queue is run, so it is set before any.
-    for (const auto& [texture, exact] : filtering) {
-        const SDL_ScaleMode mode = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    for (auto& [texture, area] : filtering) {
+        area.nearest = area.filtered <= std::min(Sliver, LargestShareOfSlivers * area.exact);
+        const SDL_ScaleMode mode = area.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
         SDL_ScaleMode now = SDL_ScaleModeLinear;
         if (SDL_GetTextureScaleMode(texture, &now) == 0 && now != mode)
             SDL_SetTextureScaleMode(texture, mode);
@@ -247,20 +254,26 @@ void Batcher::ChooseFiltering(std::span<const std::pair<std::size_t, const Shape
 }
 
 bool Batcher::ShowsTexelForPixel(const Shape& shape) {
-    const Corners& quad = shape.corners;
-    if (shape.triangle || !IsUprightRectangle(quad)) return false;
     int width = 0;
     int height = 0;
     if (SDL_QueryTexture(shape.style.texture, nullptr, nullptr, &width, &height) != 0) return false;
-    constexpr float Exact = 1e-3F;
+    // Each corner lies the same whole number of texels from its pixel, so that every pixel's middle falls on
+    // a texel's: the shape need be no upright rectangle, as a slope of the ground shows. Far into a level the
+    // sums of the view round by a few thousandths of a pixel, and a 256th of a texel changes no colour by
+    // more than a step.
+    constexpr float Exact = 1.0F / 256;
     const auto whole = [](float value) { return std::abs(value - std::round(value)) < Exact; };
-    const Vec2 texels{static_cast<float>(width), static_cast<float>(height)};
-    const Vec2 low{quad[0].tex_coord.x * texels.x, quad[0].tex_coord.y * texels.y};
-    const Vec2 high{quad[2].tex_coord.x * texels.x, quad[2].tex_coord.y * texels.y};
     // Texture rows run down the screen, pixels up.
-    return whole(quad[0].position.x) && whole(quad[0].position.y) && whole(low.x) && whole(low.y) &&
-           std::abs((high.x - low.x) - (quad[2].position.x - quad[0].position.x)) < Exact &&
-           std::abs((low.y - high.y) - (quad[2].position.y - quad[0].position.y)) < Exact;
+    const auto offset = [&](const SDL_Vertex& corner) {
+        return Vec2{corner.tex_coord.x * static_cast<float>(width) - corner.position.x,
+                    corner.tex_coord.y * static_cast<float>(height) + corner.position.y};
+    };
+    const Vec2 first = offset(shape.corners[0]);
+    if (!whole(first.x) || !whole(first.y)) return false;
+    return std::ranges::all_of(shape.corners, [&](const SDL_Vertex& corner) {
+        const Vec2 next = offset(corner);
+        return std::abs(next.x - first.x) < Exact && std::abs(next.y - first.y) < Exact;
+    });
 }
 
 void Batcher::Flush(const Style& style, float screenHeight) {

@@ -63,7 +63,7 @@ private:
     void NoteCover(const Shape& shape);
     /// Linear filtering costs a software rasteriser much, and shows the same as the nearest texel where each
     /// pixel of a picture lies on one texel: then the texture is drawn without it.
-    void ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn);
+    void ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn, Vec2 screen);
     static bool ShowsTexelForPixel(const Shape& shape);
     void Flush(const Style& style, float screenHeight);
 
@@ -77,8 +77,13 @@ private:
     std::vector<Shape> visible;
     std::vector<Batch> batches;
     std::vector<std::pair<std::size_t, const Shape*>> order;
-    /// Whether every shape of the frame that uses the texture shows a texel for a pixel.
-    std::unordered_map<SDL_Texture*, bool> filtering;
+    /// Of the pixels of a texture's shapes in the frame, those that show a texel for a pixel and the others.
+    struct Filtering {
+        double exact = 0;
+        double filtered = 0;
+        bool nearest = false;
+    };
+    std::unordered_map<SDL_Texture*, Filtering> filtering;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };

@@ -34,6 +34,19 @@ Rect PartOf(const Rect& area, const Rect& part) {
 
 }  // namespace
 
+Affine OnWholePixels(const Affine& toPixels, const Rect& area, Vec2 texels) {
+    constexpr float Exact = 1e-4F;
+    const Vec2 pixels{std::abs(toPixels.x.x) * area.width, std::abs(toPixels.y.y) * area.height};
+    if (!IsUpright(toPixels) || std::abs(pixels.x - texels.x) > Exact * texels.x ||
+        std::abs(pixels.y - texels.y) > Exact * texels.y)
+        return toPixels;
+    // Halves go up alike everywhere, so that an outline and its text, whole pixels apart, move alike.
+    const Vec2 corner = toPixels.Point(area.Min());
+    Affine placed = toPixels;
+    placed.origin += Vec2{std::floor(corner.x + 0.5F), std::floor(corner.y + 0.5F)} - corner;
+    return placed;
+}
+
 struct Painter::Batch {
     explicit Batch(SDL_Renderer& renderer) : renderer(renderer), textures(renderer), shapes(renderer) {}
 
@@ -119,6 +132,7 @@ void Painter::Patches(const Texture& texture, const Affine& toPixels, const Rect
         }
         return;
     }
+    const Affine placed = OnWholePixels(toPixels, area, texture.size);
     for (const Patch& patch : texture.patches) {
         const Rect shown = Intersection(patch.part, part);
         if (IsEmpty(shown)) continue;
@@ -128,7 +142,7 @@ void Painter::Patches(const Texture& texture, const Affine& toPixels, const Rect
                                 (y - patch.part.y) / patch.part.height);
         };
         Use(patch.wash ? nullptr : &texture, patch.opaque && color.a >= 1);
-        Quad(toPixels, PartOf(area, shown), shown, colorAt(shown.y), colorAt(shown.Max().y));
+        Quad(placed, PartOf(area, shown), shown, colorAt(shown.y), colorAt(shown.Max().y));
     }
 }
 

@@ -20,6 +20,11 @@ struct Vertex {
     Color color;
 };
 
+/// `toPixels` moved by less than half a pixel where a picture over `area`, `texels` in size, shows a texel a
+/// pixel: then its texels lie on pixels, and it needs no filtering. Its offset may be any, as that of a layer
+/// of the view that moves slower.
+Affine OnWholePixels(const Affine& toPixels, const Rect& area, Vec2 texels);
+
 /// Draws, back to front, in batches. Each call takes shapes in a local space and `place`, which maps that
 /// space into the view; the view maps on to pixels, y up.
 class Painter {

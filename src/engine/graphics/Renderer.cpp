@@ -1,5 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/Service.h"
@@ -51,7 +52,10 @@ void DrawList::Draw(Painter& painter, float scale) {
     std::ranges::sort(visible, [](const Renderer* a, const Renderer* b) { return a->IsBehind(*b); });
 
     const Affine screenView = Affine::Pose({0, 0}, 0, Vec2{scale});
-    const Affine worldView = camera ? screenView * camera->WorldToScreen() : screenView;
+    Affine worldView = camera ? screenView * camera->WorldToScreen() : screenView;
+    // The world is moved on to whole pixels, by less than half of one, so that what it shows at a texel a
+    // pixel covers whole pixels and is drawn without filtering.
+    worldView.origin = {std::round(worldView.origin.x), std::round(worldView.origin.y)};
     painter.Begin(Screen::Size() * scale, camera ? camera->background : Color::Black());
     for (Renderer* renderer : visible) {
         const Color light = renderer->IsOverlay() ? Color::White() : Light::TintOf(renderer->light);
