@@ -8,4 +8,6 @@ find_package(CLI11 REQUIRED)
 find_package(box2d REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-                  sdl2 libpng SDL2_ttf openal alsa sndfile libcurl libcrypto pugixml)
+                  sdl2 libpng SDL2_ttf openal alsa sndfile libcrypto pugixml)
+# The engine loads the web library at its first request, and needs only its headers to build.
+pkg_check_modules(WebLibrary REQUIRED libcurl)
