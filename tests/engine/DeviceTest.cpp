@@ -136,7 +136,9 @@ TEST_F(DeviceTest, WebRequestsEndWithABodyOrAReason) {
     server.NeverAnswer("/silent");
     LaunchBare();
 
-    for (const auto& [url, error] : {std::pair{server.Url() + "/fine?q=" + WebRequest::Escape("a&b"), ""},
+    // Every kind of character that a query value may hold comes back whole.
+    const std::string value = "a&b=c d+e/f?g#h%i~j-k.l_m \u00fc\u043a";
+    for (const auto& [url, error] : {std::pair{server.Url() + "/fine?q=" + WebRequest::Escape(value), ""},
                                      std::pair{server.Url() + "/broken", "HTTP status 500"},
                                      std::pair{server.Url() + "/huge", "The answer is too large"},
                                      std::pair{std::string("file:///etc/passwd"), "Unsupported protocol"}}) {
@@ -145,7 +147,7 @@ TEST_F(DeviceTest, WebRequestsEndWithABodyOrAReason) {
         EXPECT_EQ(request.Error(), error);
         EXPECT_EQ(request.Body() == "hello", request.Error().empty());
     }
-    EXPECT_EQ(server.Requests().front().query.at("q"), "a&b");
+    EXPECT_EQ(server.Requests().front().query.at("q"), value);
 
     const WebRequest silent(server.Url() + "/silent", {.timeoutSeconds = 0.1F});
     const WebRequest leftBehind(server.Url() + "/silent");

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -41,25 +42,33 @@ inline double Megabytes(const std::string& field) {
     throw std::runtime_error("the system does not report " + field);
 }
 
-/// Of the resident pages mapped from files, those of the GL driver's code: its shader compiler, whose pages
-/// come in as shaders compile, and the rasteriser.
-inline double DriverCodeMegabytes() {
+/// The resident pages of the mappings whose header line (range, permissions, offset, device, inode and path)
+/// `pick` takes. Of those mapped from files, the pages that were written to, such as relocated data, count as
+/// anonymous and are left out.
+template <typename Pick>
+double ResidentMegabytes(Pick pick) {
     std::ifstream maps("/proc/self/smaps");
     double kilobytes = 0;
-    bool driver = false;
+    bool picked = false;
+    bool fromFile = false;
     for (std::string line; std::getline(maps, line);) {
         std::istringstream words(line);
         std::string first;
         words >> first;
-        // Pages of a mapped file that were written to, such as relocated data, count as anonymous.
-        if (first == "Rss:" || first == "Anonymous:") {
-            if (double size = 0; driver && words >> size) kilobytes += first == "Rss:" ? size : -size;
+        if (first == "Rss:" || (fromFile && first == "Anonymous:")) {
+            if (double size = 0; picked && words >> size) kilobytes += first == "Rss:" ? size : -size;
         } else if (first.find('-') != std::string::npos && first.back() != ':') {
-            // A mapping's header line: its range, permissions, offset, device, inode and path.
-            driver = line.find("libLLVM") != std::string::npos || line.find("/dri/") != std::string::npos;
+            std::string permissions, offset, device, inode;
+            words >> permissions >> offset >> device >> inode;
+            picked = pick(line);
+            fromFile = inode != "0";
         }
     }
     return kilobytes / 1024;
+}
+
+inline bool Mentions(const std::string& line, const char* part) {
+    return line.find(part) != std::string::npos;
 }
 
 /// Where the resident memory is, now: mapped from files (the code of the program and its libraries, the GL
@@ -67,8 +76,17 @@ inline double DriverCodeMegabytes() {
 /// in how many arenas, one of which each thread that allocates may get.
 inline void ReportMemory() {
     Report("files", Megabytes("RssFile:"));
-    Report("driver_code", DriverCodeMegabytes());
+    // The shader compiler, whose pages come in as shaders compile, and the rasteriser.
+    Report("driver_code", ResidentMegabytes([](const std::string& line) {
+               return Mentions(line, "libLLVM") || Mentions(line, "/dri/");
+           }));
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    Report("program_code",
+           ResidentMegabytes([&](const std::string& line) { return line.ends_with(program); }));
     Report("anonymous", Megabytes("RssAnon:"));
+    // The first arena's blocks, in the heap that grows from the end of the program's data; the other arenas,
+    // the allocator's largest blocks and the threads' stacks are mappings of their own.
+    Report("main_heap", ResidentMegabytes([](const std::string& line) { return line.ends_with("[heap]"); }));
     const struct mallinfo2 heap = mallinfo2();
     Report("heap_used", static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
     Report("heap_free", static_cast<double>(heap.fordblks) / (1 << 20));

@@ -87,6 +87,7 @@ void ReportAllMemory() {
     Report("textures", static_cast<double>(held.textures) / Megabyte);
     Report("sounds", static_cast<double>(held.sounds) / Megabyte);
     Report("sound_context", static_cast<double>(held.soundContext) / Megabyte);
+    Report("sound_context_released", static_cast<double>(held.soundContextReleased) / Megabyte);
 }
 
 /// Noon on a summer's day, local time: the main menu's sky and light follow the clock, and no figure should

@@ -13,6 +13,9 @@ struct HeldMemory {
     std::int64_t sounds = 0;
     /// What the sound library took for its context, such as its voices: fixed for the launch.
     std::int64_t soundContext = 0;
+    /// Of that, the pages that held only zeros and were given back once it was made. They come back as
+    /// voices are first used.
+    std::int64_t soundContextReleased = 0;
 };
 
 /// The pixels that the last frame covered, by what each costs a software rasteriser, counting those that

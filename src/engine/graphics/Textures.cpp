@@ -1,5 +1,7 @@
 #include "engine/graphics/Textures.h"
 
+#include <string_view>
+
 #include <malloc.h>
 
 #include "engine/core/Time.h"
@@ -48,6 +50,19 @@ const Texture& Textures::Of(const std::string& text, Typeface face, int size, in
     return texture;
 }
 
+void Textures::LetDriverRelease() {
+    // An empty draw off the screen binds no texture, and once the driver has finished the frames in flight
+    // none holds one any more.
+    constexpr int OffScreen = -16;
+    SDL_RenderDrawPoint(&renderer, OffScreen, OffScreen);
+    SDL_RenderFlush(&renderer);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return;
+    using Finish = void (*)();
+    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+}
+
 void Textures::ReleaseUnused() {
     const double now = Time::Real();
     bool released = false;
@@ -55,6 +70,7 @@ void Textures::ReleaseUnused() {
     if (const int active = SceneDirector::Active().BuildIndex(); std::exchange(scene, active) != active) {
         released = !pictures.empty();
         pictures.clear();
+        if (released) LetDriverRelease();
     }
     if (now >= nextRelease) {
         nextRelease = now + KeepTextSeconds;

@@ -38,6 +38,10 @@ public:
 
 private:
     Texture Upload(const Pixels& pixels) const;
+    /// The GL driver keeps a destroyed texture's pixels while the texture bound last, or a frame not yet
+    /// finished, still refers to it: after a scene change the pictures of both scenes would be in memory at
+    /// once.
+    void LetDriverRelease();
 
     SDL_Renderer& renderer;
     HeldMemory& held = Service<HeldMemory>();

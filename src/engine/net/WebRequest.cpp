@@ -1,14 +1,73 @@
 #include "engine/net/WebRequest.h"
 
 #include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 
 namespace engine {
+namespace {
+
+/// The web library, loaded at the first request rather than with the program: with the TLS and other
+/// libraries that it brings along it keeps 4 MB resident, and most launches make no request. It stays loaded
+/// to the end of the process, as a library that the program is linked with does.
+struct Curl {
+    Curl() : library(dlopen(Name, RTLD_NOW | RTLD_LOCAL)) {
+        if (!library)
+            throw std::runtime_error(fmt::format("The web library {} is missing: {}", Name, dlerror()));
+        Find(global_init, "curl_global_init");
+        Find(global_cleanup, "curl_global_cleanup");
+        Find(multi_init, "curl_multi_init");
+        Find(multi_cleanup, "curl_multi_cleanup");
+        Find(multi_add_handle, "curl_multi_add_handle");
+        Find(multi_remove_handle, "curl_multi_remove_handle");
+        Find(multi_poll, "curl_multi_poll");
+        Find(multi_perform, "curl_multi_perform");
+        Find(multi_info_read, "curl_multi_info_read");
+        Find(easy_init, "curl_easy_init");
+        Find(easy_cleanup, "curl_easy_cleanup");
+        Find(easy_setopt, "curl_easy_setopt");
+        Find(easy_getinfo, "curl_easy_getinfo");
+        Find(easy_strerror, "curl_easy_strerror");
+        Find(slist_append, "curl_slist_append");
+        Find(slist_free_all, "curl_slist_free_all");
+    }
+
+    static constexpr const char* Name = "libcurl.so.4";
+    void* library;
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+
+private:
+    template <typename Function>
+    void Find(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        if (!function) throw std::runtime_error(fmt::format("The web library {} has no {}", Name, name));
+    }
+};
+
+}  // namespace
 
 struct WebRequest::Transfer {
     static std::size_t Receive(const char* data, std::size_t /*one*/, std::size_t size, void* self) {
@@ -18,8 +77,9 @@ struct WebRequest::Transfer {
         return size;
     }
 
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{nullptr, &curl_easy_cleanup};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, &curl_slist_free_all};
+    /// Both are the client's to free, when it finishes the transfer.
+    CURL* handle = nullptr;
+    curl_slist* headers = nullptr;
     std::size_t maxBytes = 0;
     double deadline = 0;
     bool cancelled = false;
@@ -34,50 +94,69 @@ struct WebRequest::Transfer {
 class WebRequest::Client {
 public:
     Client() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+        try {
+            curl.emplace();
+        } catch (const std::runtime_error& failure) {
+            missing = failure.what();
+            return;
+        }
+        curl->global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl->multi_init();
         Application::Current().OnPhase(Phase::Output, [this] { Poll(); });
     }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
     ~Client() {
+        if (!curl) return;
         while (!inFlight.empty()) Finish(*inFlight.back(), "The application has quit");
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        curl->multi_cleanup(multi);
+        curl->global_cleanup();
     }
 
     void Begin(const std::shared_ptr<Transfer>& transfer, const std::string& url, const WebOptions& options) {
         constexpr long MaxRedirects = 5;
-        for (const std::string& header : options.headers) {
-            transfer->headers.reset(curl_slist_append(transfer->headers.release(), header.c_str()));
+        if (!curl) {
+            transfer->done = true;
+            transfer->error = missing;
+            return;
         }
-        transfer->handle.reset(curl_easy_init());
-        CURL* handle = transfer->handle.get();
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+        for (const std::string& header : options.headers) {
+            transfer->headers = curl->slist_append(transfer->headers, header.c_str());
+        }
+        transfer->handle = curl->easy_init();
+        CURL* handle = transfer->handle;
+        curl->easy_setopt(handle, CURLOPT_URL, url.c_str());
+        curl->easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl->easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
+        curl->easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl->easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
         const auto& trusted = Application::Current().Options().trustedCertificates;
-        if (!trusted.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, trusted.c_str());
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // a slow name lookup holds up nothing
-        curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer->headers.get());
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(handle, CURLOPT_PRIVATE, transfer.get());
-        curl_multi_add_handle(multi, handle);
+        if (!trusted.empty()) curl->easy_setopt(handle, CURLOPT_CAINFO, trusted.c_str());
+        curl->easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // a slow name lookup holds up nothing
+        curl->easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl->easy_setopt(handle, CURLOPT_HTTPHEADER, transfer->headers);
+        curl->easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl->easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
+        curl->easy_setopt(handle, CURLOPT_PRIVATE, transfer.get());
+        curl->multi_add_handle(multi, handle);
         inFlight.push_back(transfer);
+    }
+
+    /// 0 until the answer says.
+    double ExpectedBytes(const Transfer& transfer) const {
+        curl_off_t expected = 0;
+        curl->easy_getinfo(transfer.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        return static_cast<double>(expected);
     }
 
     void Await(double seconds) {
         using Clock = std::chrono::steady_clock;
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
         while (!inFlight.empty() && Clock::now() < end) {
-            curl_multi_poll(multi, nullptr, 0, 1, nullptr);
+            curl->multi_poll(multi, nullptr, 0, 1, nullptr);
             Poll();
         }
     }
@@ -91,32 +170,36 @@ private:
         }
 
         int count = 0;
-        curl_multi_perform(multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+        curl->multi_perform(multi, &count);
+        while (const CURLMsg* message = curl->multi_info_read(multi, &count)) {
             Transfer* transfer = nullptr;
             long status = 0;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+            curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl->easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
             transfer->status = static_cast<int>(status);
             Finish(*transfer, Describe(message->data.result, status));
         }
     }
 
-    static std::string Describe(CURLcode result, long status) {
+    std::string Describe(CURLcode result, long status) const {
         constexpr long FirstErrorStatus = 400;
         if (result == CURLE_WRITE_ERROR) return "The answer is too large";
-        if (result != CURLE_OK) return curl_easy_strerror(result);
+        if (result != CURLE_OK) return curl->easy_strerror(result);
         return status >= FirstErrorStatus ? fmt::format("HTTP status {}", status) : "";
     }
 
     void Finish(Transfer& transfer, std::string error) {
-        curl_multi_remove_handle(multi, transfer.handle.get());
-        transfer.handle.reset();
+        curl->multi_remove_handle(multi, transfer.handle);
+        curl->easy_cleanup(std::exchange(transfer.handle, nullptr));
+        curl->slist_free_all(std::exchange(transfer.headers, nullptr));
         transfer.done = true;
         transfer.error = std::move(error);
         std::erase_if(inFlight, [&](const auto& other) { return other.get() == &transfer; });
     }
 
+    std::optional<Curl> curl;
+    /// Why there is no library, if there is none.
+    std::string missing;
     CURLM* multi = nullptr;
     std::vector<std::shared_ptr<Transfer>> inFlight;
 };
@@ -137,16 +220,26 @@ const std::string& WebRequest::Body() const { return transfer->body; }
 
 float WebRequest::Progress() const {
     if (transfer->done) return 1;
-    curl_off_t expected = 0;
-    curl_easy_getinfo(transfer->handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
-    return expected > 0 ? static_cast<float>(transfer->body.size()) / static_cast<float>(expected) : 0;
+    const double expected = Service<Client>().ExpectedBytes(*transfer);
+    return expected > 0 ? static_cast<float>(static_cast<double>(transfer->body.size()) / expected) : 0;
 }
 
 std::string WebRequest::Escape(std::string_view text) {
-    if (text.empty()) return {};
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
-    return escaped.get();
+    // All but letters, digits and "-._~" as %XX, as the web library would, without loading it.
+    constexpr std::string_view Hex = "0123456789ABCDEF";
+    constexpr unsigned HighNibble = 4;
+    constexpr unsigned LowNibble = 0xF;
+    std::string escaped;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+            byte == '-' || byte == '.' || byte == '_' || byte == '~') {
+            escaped += character;
+        } else {
+            escaped += {'%', Hex[byte >> HighNibble], Hex[byte & LowNibble]};
+        }
+    }
+    return escaped;
 }
 
 void WebRequest::AwaitNetwork(double seconds) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/core/Tallies.h"
+#include "engine/sound/ZeroPages.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -66,9 +67,19 @@ SoundDevice::SoundDevice(bool inMemory)
     }
     attributes.push_back(0);
     const std::int64_t before = HeapInUse();
+    const std::vector<AddressRange> mappedBefore = AnonymousMappings();
     context = alcCreateContext(device, attributes.data());
     alcMakeContextCurrent(context);
-    Service<HeldMemory>().soundContext = HeapInUse() - before;
+    HeldMemory& held = Service<HeldMemory>();
+    held.soundContext = HeapInUse() - before;
+    // The library makes room for 256 voices, whatever the game asks for, and clears it all, which makes all
+    // of it resident (7.4 MB), although a dozen voices at most ever sound. The pages that are still all zeros
+    // go back to the system, while the card's mixer is held so that nothing writes to them meanwhile.
+    if (context) {
+        if (!inMemory) alcDevicePauseSOFT(device);
+        held.soundContextReleased = GiveBackZeroPages(AddedRanges(mappedBefore, AnonymousMappings()));
+        if (!inMemory) alcDeviceResumeSOFT(device);
+    }
     if (inMemory && context) mixer = std::thread(&SoundDevice::MixInMemory, this);
 }
 
