@@ -6,7 +6,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "engine/sound/Decoder.h"
 
 namespace engine {
 namespace {
@@ -47,15 +46,25 @@ float SoundClip::Length() const {
     return info ? static_cast<float>(static_cast<double>(SampleCount()) / SampleRate()) : 0;
 }
 
+Decoder SoundClip::Decode() const {
+    Opened();
+    if (!info->unread) return Decoder(info->file);
+    Decoder decoder = std::move(*info->unread);
+    info->unread.reset();
+    return decoder;
+}
+
 const SoundClip::Info& SoundClip::Opened() const {
     if (info->opened) return *info;
     info->opened = true;
-    const Decoder decoder(info->file);
+    Decoder decoder(info->file);
     if (decoder.SampleCount() == 0) {
         Log::Error("Cannot read the sound " + info->file.string());
     } else {
         info->sampleCount = decoder.SampleCount();
         info->sampleRate = decoder.SampleRate();
+        // A short clip is decoded whole when it first sounds, which is mostly at once.
+        if (Length() <= LongestDecodedWhole) info->unread = std::move(decoder);
     }
     return *info;
 }

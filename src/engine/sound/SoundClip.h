@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/Value.h"
+#include "engine/sound/Decoder.h"
 
 namespace engine {
 
@@ -34,12 +36,21 @@ public:
     /// In seconds.
     float Length() const;
 
+    /// Clips up to this long are decoded whole when they first sound; longer ones are streamed.
+    static constexpr float LongestDecodedWhole = 3;  // seconds
+
+    /// A decoder at the clip's first sample. Opening one is costly, so a short clip's first is the one that
+    /// was opened to learn its length.
+    Decoder Decode() const;
+
 private:
     struct Info {
         std::filesystem::path file;
         bool opened = false;
         std::int64_t sampleCount = 0;
         int sampleRate = 1;
+        /// Opened for the length and not read yet.
+        std::optional<Decoder> unread;
     };
     struct Catalogue;
 

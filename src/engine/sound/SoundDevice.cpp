@@ -19,7 +19,6 @@ namespace engine {
 namespace {
 
 constexpr int Channels = 2;
-constexpr float LongestDecodedWhole = 3;  // seconds
 /// A stream runs about a second ahead, which outlasts the load of a scene.
 constexpr int StreamBuffers = 4;
 constexpr int StreamBufferSamples = 16384;
@@ -155,7 +154,7 @@ float SoundDevice::Loudness() {
 ALuint SoundDevice::BufferOf(const SoundClip& clip) {
     ALuint& buffer = buffers[clip.File()];
     if (buffer == 0) {
-        Decoder decoder(clip.File());
+        Decoder decoder = clip.Decode();
         alGenBuffers(1, &buffer);
         const auto samples = decoder.Read(decoder.SampleCount());
         Fill(buffer, decoder, samples);
@@ -167,12 +166,12 @@ ALuint SoundDevice::BufferOf(const SoundClip& clip) {
 Voice::Voice(SoundDevice& device, const SoundClip& clip, std::int64_t firstSample) : device(device) {
     device.Settle();
     alGenSources(1, &source);
-    if (clip.Length() <= LongestDecodedWhole) {
+    if (clip.Length() <= SoundClip::LongestDecodedWhole) {
         alSourcei(source, AL_BUFFER, static_cast<ALint>(device.BufferOf(clip)));
         alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(firstSample));
         return;
     }
-    stream.emplace(clip.File());
+    stream.emplace(clip.Decode());
     if (firstSample > 0) stream->Seek(firstSample);
     buffers.resize(StreamBuffers);
     alGenBuffers(StreamBuffers, buffers.data());
