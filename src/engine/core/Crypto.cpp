@@ -4,36 +4,18 @@
 #include <stdexcept>
 #include <string>
 
-#include <dlfcn.h>
 #include <openssl/evp.h>
+
+#include "engine/core/LoadedLibrary.h"
 
 namespace engine::crypto {
 namespace {
 
-/// The cryptography library, opened at each use rather than linked with the program: loading it makes
-/// 1.4 MB resident, and the game needs it only now and then, alongside a web request. Once loaded it stays.
-class Library {
-public:
-    Library() : handle(dlopen(Name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-        if (!handle)
-            throw std::runtime_error(std::string("the library ") + Name + " is missing: " + dlerror());
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    ~Library() { dlclose(handle); }
-
-    /// Such as `Find<decltype(&EVP_md5)>("EVP_md5")`.
-    template <typename Function>
-    Function Find(const char* name) const {
-        auto* function = reinterpret_cast<Function>(dlsym(handle, name));
-        if (!function) throw std::runtime_error(std::string("the library ") + Name + " has no " + name);
-        return function;
-    }
-
-private:
-    static constexpr const char* Name = "libcrypto.so.3";
-    void* handle;
-};
+/// Loading it makes 1.4 MB resident, and the game needs it only now and then, alongside a web request.
+const LoadedLibrary& Library() {
+    static const LoadedLibrary library("libcrypto.so.3");
+    return library;
+}
 
 unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 const unsigned char* Bytes(std::string_view text) {
@@ -43,7 +25,7 @@ const unsigned char* Bytes(std::string_view text) {
 }  // namespace
 
 std::string Md5(std::string_view data) {
-    const Library library;
+    const LoadedLibrary& library = Library();
     const EVP_MD* md5 = library.Find<decltype(&EVP_md5)>("EVP_md5")();
     std::string digest(library.Find<decltype(&EVP_MD_get_size)>("EVP_MD_get_size")(md5), '\0');
     library.Find<decltype(&EVP_Digest)>("EVP_Digest")(data.data(), data.size(), Bytes(digest), nullptr, md5,
@@ -52,7 +34,7 @@ std::string Md5(std::string_view data) {
 }
 
 std::string ToBase64(std::string_view data) {
-    const Library library;
+    const LoadedLibrary& library = Library();
     std::string text((data.size() + 2) / 3 * 4 + 1, '\0');
     text.resize(library.Find<decltype(&EVP_EncodeBlock)>("EVP_EncodeBlock")(Bytes(text), Bytes(data),
                                                                             static_cast<int>(data.size())));
@@ -60,7 +42,7 @@ std::string ToBase64(std::string_view data) {
 }
 
 std::string FromBase64(std::string_view text) {
-    const Library library;
+    const LoadedLibrary& library = Library();
     std::string data(text.size(), '\0');
     const int size = library.Find<decltype(&EVP_DecodeBlock)>("EVP_DecodeBlock")(
         Bytes(data), Bytes(text), static_cast<int>(text.size()));
@@ -74,7 +56,7 @@ std::string Aes(Direction direction, std::string_view key, std::string_view data
     constexpr std::size_t KeySize = 32;
     if (key.size() != KeySize) throw std::invalid_argument("the key is not 32 characters long");
 
-    const Library library;
+    const LoadedLibrary& library = Library();
     const auto init = library.Find<decltype(&EVP_CipherInit)>("EVP_CipherInit");
     const auto update = library.Find<decltype(&EVP_CipherUpdate)>("EVP_CipherUpdate");
     const auto finish = library.Find<decltype(&EVP_CipherFinal)>("EVP_CipherFinal");

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/LoadedLibrary.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -19,9 +19,7 @@ namespace {
 /// libraries that it brings along it keeps 4 MB resident, and most launches make no request. It stays loaded
 /// to the end of the process, as a library that the program is linked with does.
 struct Curl {
-    Curl() : library(dlopen(Name, RTLD_NOW | RTLD_LOCAL)) {
-        if (!library)
-            throw std::runtime_error(fmt::format("The web library {} is missing: {}", Name, dlerror()));
+    Curl() {
         Find(global_init, "curl_global_init");
         Find(global_cleanup, "curl_global_cleanup");
         Find(multi_init, "curl_multi_init");
@@ -40,8 +38,7 @@ struct Curl {
         Find(slist_free_all, "curl_slist_free_all");
     }
 
-    static constexpr const char* Name = "libcurl.so.4";
-    void* library;
+    LoadedLibrary library{"libcurl.so.4"};
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_global_cleanup) global_cleanup = nullptr;
     decltype(&curl_multi_init) multi_init = nullptr;
@@ -62,8 +59,7 @@ struct Curl {
 private:
     template <typename Function>
     void Find(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        if (!function) throw std::runtime_error(fmt::format("The web library {} has no {}", Name, name));
+        function = library.Find<Function>(name);
     }
 };
 

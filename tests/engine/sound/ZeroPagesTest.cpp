@@ -28,34 +28,55 @@ TEST(ZeroPagesTest, OnlyWhatWasNotMappedBeforeIsNew) {
     }
 }
 
-TEST(ZeroPagesTest, ZeroPagesOfANewMappingGoBackAndTheRestIsKept) {
+TEST(ZeroPagesTest, ZeroPagesOfAClearedBlockGoBackAndAllElseIsKept) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     constexpr std::size_t Pages = 6;
     const std::vector<AddressRange> before = AnonymousMappings();
-    void* mapping = mmap(nullptr, Pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(mapping, MAP_FAILED);
-    auto* bytes = static_cast<unsigned char*>(mapping);
-    // Written with zeros, as a cleared block is; one with a byte set at its end; one never touched; one in
-    // the middle of a run of zeros with a byte set at its start.
-    std::memset(bytes, 0, Pages * page);
-    bytes[2 * page - 1] = 7;
-    madvise(bytes + 3 * page, page, MADV_DONTNEED);
-    bytes[5 * page] = 9;
+    // A block written with zeros, as a cleared one is, with a byte set at the end of its second page and at
+    // the start of its last; and one like it with a page never touched, as a thread's stack has.
+    const auto map = [&] {
+        void* mapping = mmap(nullptr, Pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        EXPECT_NE(mapping, MAP_FAILED);
+        auto* bytes = static_cast<unsigned char*>(mapping);
+        std::memset(bytes, 0, Pages * page);
+        bytes[2 * page - 1] = 7;
+        bytes[5 * page] = 9;
+        return bytes;
+    };
+    unsigned char* cleared = map();
+    unsigned char* partly = map();
+    madvise(partly + 3 * page, page, MADV_DONTNEED);
 
     const std::vector<AddressRange> added = AddedRanges(before, AnonymousMappings());
-    const auto begin = reinterpret_cast<std::uintptr_t>(mapping);
-    ASSERT_TRUE(std::ranges::any_of(added, [&](const AddressRange& range) {
-        return range.begin <= begin && range.end >= begin + Pages * page;
-    }));
-    EXPECT_EQ(GiveBackZeroPages(added), static_cast<std::int64_t>(3 * page));
+    for (const unsigned char* bytes : {cleared, partly}) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(bytes);
+        ASSERT_TRUE(std::ranges::any_of(added, [&](const AddressRange& range) {
+            return range.begin <= begin && range.end >= begin + Pages * page;
+        }));
+    }
+    // The system may join the two mappings into one, which is then resident only in part.
+    const auto cut = reinterpret_cast<std::uintptr_t>(std::max(cleared, partly));
+    std::vector<AddressRange> apart;
+    for (const AddressRange& range : added) {
+        if (range.begin < cut && range.end > cut) {
+            apart.push_back({range.begin, cut});
+            apart.push_back({cut, range.end});
+        } else {
+            apart.push_back(range);
+        }
+    }
+    EXPECT_EQ(GiveBackZeroPages(apart), static_cast<std::int64_t>(4 * page));
 
     std::vector<unsigned char> resident(Pages);
-    ASSERT_EQ(mincore(mapping, Pages * page, resident.data()), 0);
+    ASSERT_EQ(mincore(cleared, Pages * page, resident.data()), 0);
     for (const std::size_t index : {0U, 2U, 3U, 4U}) EXPECT_EQ(resident[index] & 1U, 0) << "page " << index;
-    EXPECT_EQ(bytes[2 * page - 1], 7);
-    EXPECT_EQ(bytes[5 * page], 9);
-    EXPECT_TRUE(std::all_of(bytes, bytes + 2 * page - 1, [](unsigned char byte) { return byte == 0; }));
-    munmap(mapping, Pages * page);
+    EXPECT_EQ(cleared[2 * page - 1], 7);
+    EXPECT_EQ(cleared[5 * page], 9);
+    EXPECT_TRUE(std::all_of(cleared, cleared + 2 * page - 1, [](unsigned char byte) { return byte == 0; }));
+    ASSERT_EQ(mincore(partly, Pages * page, resident.data()), 0);
+    for (const std::size_t index : {0U, 2U, 4U}) EXPECT_EQ(resident[index] & 1U, 1) << "page " << index;
+    munmap(cleared, Pages * page);
+    munmap(partly, Pages * page);
 }
 
 }  // namespace
