@@ -16,7 +16,8 @@ public:
     /// function.
     template <typename Function>
     Function Find(const char* function) const {
-        return reinterpret_cast<Function>(Address(function));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+        return reinterpret_cast<Function>(Address(function));
     }
 
 private:

@@ -63,8 +63,8 @@ std::int64_t GiveBackZeroPages(const std::vector<AddressRange>& ranges) {
         // Only resident pages are read: reading one that is not would make it so.
         std::vector<unsigned char> resident((end - begin) / page);
         if (mincore(reinterpret_cast<void*>(begin), end - begin, resident.data()) != 0) continue;  // NOLINT
-        // Only a block that was cleared whole, as the voices are: a thread's stack, or an allocator's heap that
-        // another thread may be writing to, is resident only in part.
+        // Only a block that was cleared whole, as the voices are: a thread's stack, or an allocator's heap
+        // that another thread may be writing to, is resident only in part.
         if (std::ranges::any_of(resident, [](unsigned char flags) { return (flags & 1U) == 0; })) continue;
         std::uintptr_t runStart = 0;
         const auto endRun = [&](std::uintptr_t at) {

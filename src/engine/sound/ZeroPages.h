@@ -21,10 +21,11 @@ std::vector<AddressRange> AnonymousMappings();
 std::vector<AddressRange> AddedRanges(const std::vector<AddressRange>& before,
                                       const std::vector<AddressRange>& after);
 
-/// Gives back to the system each page that holds only zeros of those ranges that are resident whole, and returns the bytes
-/// given back. Such a page of a private anonymous mapping reads as zeros again afterwards, and only becomes
-/// resident once more when it is written to, so nothing that reads the memory can tell. Nothing may write to
-/// the ranges meanwhile: a write between the look at a page and its release would be lost.
+/// Gives back to the system each page that holds only zeros of those ranges that are resident whole, and
+/// returns the bytes given back. Such a page of a private anonymous mapping reads as zeros again afterwards,
+/// and only becomes resident once more when it is written to, so nothing that reads the memory can tell.
+/// Nothing may write to the ranges meanwhile: a write between the look at a page and its release would be
+/// lost.
 std::int64_t GiveBackZeroPages(const std::vector<AddressRange>& ranges);
 
 }  // namespace engine

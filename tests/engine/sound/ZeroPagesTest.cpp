@@ -35,7 +35,8 @@ TEST(ZeroPagesTest, ZeroPagesOfAClearedBlockGoBackAndAllElseIsKept) {
     // A block written with zeros, as a cleared one is, with a byte set at the end of its second page and at
     // the start of its last; and one like it with a page never touched, as a thread's stack has.
     const auto map = [&] {
-        void* mapping = mmap(nullptr, Pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* mapping =
+            mmap(nullptr, Pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         EXPECT_NE(mapping, MAP_FAILED);
         auto* bytes = static_cast<unsigned char*>(mapping);
         std::memset(bytes, 0, Pages * page);
