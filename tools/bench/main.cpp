@@ -48,6 +48,7 @@ public:
             split->filled.plain += filled.plain;
             split->filled.textured += filled.textured;
             split->filled.blended += filled.blended;
+            split->filled.filtered += filled.filtered;
             split->filled.calls += filled.calls;
             split->filled.triangles += filled.triangles;
         });
@@ -61,6 +62,7 @@ public:
         Report("filled_plain", split->filled.plain / screen / frames);
         Report("filled_textured", split->filled.textured / screen / frames);
         Report("filled_blended", split->filled.blended / screen / frames);
+        Report("filled_filtered", split->filled.filtered / screen / frames);
         Report("calls", split->filled.calls / frames);
         Report("triangles", split->filled.triangles / frames);
     }
@@ -72,7 +74,7 @@ private:
         int frames = 0;
         /// Summed over the frames; the counts can pass what an int holds.
         struct {
-            double plain = 0, textured = 0, blended = 0, calls = 0, triangles = 0;
+            double plain = 0, textured = 0, blended = 0, filtered = 0, calls = 0, triangles = 0;
         } filled;
     };
     /// Shared with the application, which keeps the callbacks to its end.
