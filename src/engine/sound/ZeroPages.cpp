@@ -16,7 +16,7 @@ std::uintptr_t PageSize() { return static_cast<std::uintptr_t>(sysconf(_SC_PAGES
 /// The page may hold blocks that the allocator has handed out or taken back, which a memory checker would
 /// take for reads out of bounds: it looks at raw memory, so it is left out of the checks.
 __attribute__((no_sanitize("address", "thread"))) bool HoldsOnlyZeros(std::uintptr_t page,
-                                                                          std::uintptr_t size) {
+                                                                      std::uintptr_t size) {
     const auto* words = reinterpret_cast<const std::uint64_t*>(page);  // NOLINT(performance-no-int-to-ptr)
     for (std::uintptr_t i = 0; i < size / sizeof(std::uint64_t); ++i) {
         if (words[i] != 0) return false;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
