@@ -174,10 +174,13 @@ void Batcher::Draw(Vec2 screen, SDL_Color background) {
         SDL_RenderClear(&renderer);
     }
     const auto drawn = InBatches();
-    ChooseFiltering(drawn, screen);
+    areas.clear();
+    for (const auto& [batch, shape] : drawn)
+        areas.push_back(AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen));
+    ChooseFiltering(drawn);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const Shape* shape = drawn[i].second;
-        const double area = AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen);
+        const double area = areas[i];
         (shape->style.texture ? filled.textured : filled.plain) += area;
         if (shape->style.texture && !filtering[shape->style.texture].nearest) filled.filtered += area;
         if (!shape->style.opaque) filled.blended += area;
@@ -230,18 +233,18 @@ std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatche
     return order;
 }
 
-void Batcher::ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn, Vec2 screen) {
+void Batcher::ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn) {
     // Slivers of a few pixels, as where the ground's top meets its surface, would cost a texture that
     // shows a texel a pixel everywhere else its filtering; they show the nearest texel.
     constexpr double Sliver = 256;
     constexpr double LargestShareOfSlivers = 1.0 / 16;
     // Mode of a texture that is not drawn this frame stays as it was.
     filtering.clear();
-    for (const auto& [batch, shape] : drawn) {
-        if (!shape->style.texture) continue;
-        Filtering& texture = filtering[shape->style.texture];
-        const double area = AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen);
-        (ShowsTexelForPixel(*shape) ? texture.exact : texture.filtered) += area;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const Shape& shape = *drawn[i].second;
+        if (!shape.style.texture) continue;
+        Filtering& texture = filtering[shape.style.texture];
+        (ShowsTexelForPixel(shape) ? texture.exact : texture.filtered) += areas[i];
     }
     // A texture's mode holds for every call that uses it until the queue is run, so it is set before any.
     for (auto& [texture, area] : filtering) {

@@ -63,7 +63,8 @@ private:
     void NoteCover(const Shape& shape);
     /// Linear filtering costs a software rasteriser much, and shows the same as the nearest texel where each
     /// pixel of a picture lies on one texel: then the texture is drawn without it.
-    void ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn, Vec2 screen);
+    /// `areas` holds what each of them covers.
+    void ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn);
     static bool ShowsTexelForPixel(const Shape& shape);
     void Flush(const Style& style, float screenHeight);
 
@@ -77,6 +78,8 @@ private:
     std::vector<Shape> visible;
     std::vector<Batch> batches;
     std::vector<std::pair<std::size_t, const Shape*>> order;
+    /// In pixels, what each shape of `order` covers on the screen.
+    std::vector<double> areas;
     /// Of the pixels of a texture's shapes in the frame, those that show a texel for a pixel and the others.
     struct Filtering {
         double exact = 0;
