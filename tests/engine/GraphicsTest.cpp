@@ -250,6 +250,57 @@ TEST_F(GraphicsTest, WhatShowsATexelAPixelIsDrawnWithoutFiltering) {
     EXPECT_EQ(filled.filtered, filled.textured);
 }
 
+TEST_F(GraphicsTest, APictureThatSeveralSetsNameIsDrawnAlone) {
+    LaunchBare();
+    const auto load = [](std::initializer_list<const char*> names) {
+        std::vector<Sprite> sprites;
+        for (const char* name : names) sprites.push_back(Sprite::Load(name));
+        return sprites;
+    };
+    const auto first = load({"props/pumpkin", "props/melon", "props/pumpkin", "props/crate"});
+    const auto second = load({"props/crate", "props/barrel", "props/tyre"});
+    const auto setOf = [](const Sprite& sprite) {
+        std::vector<std::string> names;
+        for (const Sprite& member : sprite.Together()) names.push_back(member.Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    for (int again = 0; again < 2; ++again) {
+        Sprite::DrawnTogether(first);
+        EXPECT_EQ(setOf(first[0]), (Names{"props/pumpkin", "props/melon", "props/crate"}));
+    }
+    for (int again = 0; again < 2; ++again) {
+        Sprite::DrawnTogether(second);
+        EXPECT_EQ(setOf(first[0]), (Names{"props/pumpkin", "props/melon"}));
+        EXPECT_TRUE(setOf(first[3]).empty());
+        EXPECT_EQ(setOf(second[1]), (Names{"props/barrel", "props/tyre"}));
+    }
+    Sprite::DrawnTogether(load({"props/barrel"}));
+    EXPECT_TRUE(setOf(second[1]).empty());
+    EXPECT_TRUE(setOf(second[2]).empty());
+}
+
+TEST_F(GraphicsTest, PicturesOfASetShareACallAndShowAsTheyDidAlone) {
+    // Scaled, so that filtering reads the texels around each edge.
+    LaunchBare(R"([{"components": {"Camera": {}}},
+        {"name": "Pictures", "scale": 1.37, "children": [
+            {"position": [-3.1, 0], "components": {"SpriteRenderer": {"sprite": "cast/wendle/head"}}},
+            {"position": [2.2, 0.4], "components": {"SpriteRenderer": {"sprite": "cast/wendle/body"}}}]}])");
+    const auto& filled = Service<FilledPixels>();
+    const Pixels alone = Screen::Capture();
+    EXPECT_EQ(filled.calls, 2);
+
+    // The pictures are let go of while they are not seen, and made again on one sheet.
+    Sprite::DrawnTogether(std::vector{Sprite::Load("cast/wendle/head"), Sprite::Load("cast/wendle/body")});
+    Object& pictures = Find("Pictures");
+    pictures.SetActive(false);
+    Seconds(6);
+    pictures.SetActive(true);
+    const Pixels together = Screen::Capture();
+    EXPECT_EQ(filled.calls, 1);
+    EXPECT_TRUE(together.data == alone.data);
+}
+
 TEST_F(GraphicsTest, ASpriteStandsOnItsPivotAndATiledOneLeavesNoGap) {
     LaunchBare(R"([{"components": {"Camera": {}}},
         {"position": [-8, 0], "components": {"SpriteRenderer": {"sprite": "worlds/meadow/barn"}}},

@@ -8,6 +8,7 @@ namespace engine {
 void Read(const Value& value, Skeleton::Model& out) {
     out.rig = Rig::Load(value.String());
     for (const std::string& picture : out.rig->pictures) out.sprites.push_back(Sprite::Load(picture));
+    Sprite::DrawnTogether(out.sprites);
 }
 
 void Skeleton::Describe(Fields& fields) {

@@ -22,10 +22,11 @@ Color ToColor(Pixels::Pixel pixel) {
     return {unit(pixel.r), unit(pixel.g), unit(pixel.b), unit(pixel.a)};
 }
 
-SDL_Vertex ToVertex(Vec2 pixel, Vec2 uv, Color color) {
+/// `uv` in fractions of the picture, which lies on `area` of its texture.
+SDL_Vertex ToVertex(Vec2 pixel, Vec2 uv, Color color, const Rect& area) {
     return {{pixel.x, pixel.y},
             {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
-            {Clamp01(uv.x), Clamp01(1 - uv.y)}};
+            {area.x + Clamp01(uv.x) * area.width, area.y + Clamp01(1 - uv.y) * area.height}};
 }
 
 Rect PartOf(const Rect& area, const Rect& part) {
@@ -54,6 +55,8 @@ struct Painter::Batch {
     Textures textures;
     Batcher shapes;
     Batcher::Style style;
+    /// Where the picture of `style` lies on its texture.
+    Rect area = Whole;
     SDL_Color background{};
 };
 
@@ -91,7 +94,8 @@ void Painter::ApplyClip() {
 }
 
 void Painter::Use(const Texture* texture, bool opaque) {
-    batch->style.texture = texture ? texture->handle.get() : nullptr;
+    batch->style.texture = texture ? texture->Handle() : nullptr;
+    batch->area = texture ? texture->area : Whole;
     batch->style.opaque = opaque;
 }
 
@@ -102,7 +106,7 @@ void Painter::Quad(const Affine& toPixels, const Rect& area, const Rect& part, C
     const auto vertex = [&](Vec2 corner, Color color) {
         Vec2 pixel = toPixels.Point(area.Min() + corner * area.Size());
         if (snap) pixel = {std::round(pixel.x), std::round(pixel.y)};
-        return ToVertex(pixel, part.Min() + corner * part.Size(), color * light);
+        return ToVertex(pixel, part.Min() + corner * part.Size(), color * light, batch->area);
     };
     batch->shapes.Add(batch->style, {vertex({0, 0}, bottom), vertex({1, 0}, bottom), vertex({1, 1}, top),
                                      vertex({0, 1}, top)});
@@ -196,7 +200,7 @@ void Painter::Radial(const Sprite& sprite, const Affine& place, const Rect& area
     const Affine toPixels = view * place;
     Use(&TextureFor(sprite, toPixels, area.Size()), false);
     const auto vertex = [&](Vec2 uv) {
-        return ToVertex(toPixels.Point(area.Min() + uv * area.Size()), uv, color * light);
+        return ToVertex(toPixels.Point(area.Min() + uv * area.Size()), uv, color * light, batch->area);
     };
     const auto onEdge = [](float turns) {
         const Vec2 ray{std::sin(2 * Pi * turns), std::cos(2 * Pi * turns)};
@@ -226,7 +230,8 @@ void Painter::Triangles(const Sprite& sprite, const Affine& place, std::span<con
 
     const auto corner = [&](std::size_t index) {
         const Vertex& vertex = vertices[static_cast<std::size_t>(indices[index])];
-        return ToVertex(toPixels.Point(vertex.position), vertex.uv, vertex.color * color * light);
+        return ToVertex(toPixels.Point(vertex.position), vertex.uv, vertex.color * color * light,
+                        batch->area);
     };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         // Two triangles that make a quad stay together, as only quads can hide what is behind them.

@@ -1,5 +1,6 @@
 #include "engine/graphics/Sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
@@ -83,6 +84,40 @@ Pixels Sprite::Rasterize(float density) const {
     }
     pixels.BleedEdges();
     return pixels;
+}
+
+void Sprite::DrawnTogether(std::span<const Sprite> sprites) {
+    auto& known = Service<Catalogue>().byName;
+    const auto infoOf = [&](const Sprite& sprite) -> Info& { return known.find(sprite.Name())->second; };
+    std::vector<Sprite> set;
+    for (const Sprite& sprite : sprites) {
+        if (sprite && !sprite.info->shared && std::ranges::find(set, sprite) == set.end())
+            set.push_back(sprite);
+    }
+    // Each character of a kind names the same set.
+    const auto isSet = [&](const Sprite& sprite) {
+        return sprite.info->together && *sprite.info->together == set;
+    };
+    if (std::ranges::all_of(set, isSet)) return;
+
+    for (const Sprite& sprite : set) {
+        Info& info = infoOf(sprite);
+        if (!info.together) continue;
+        // Named by another set as well: it leaves that one, and joins none.
+        auto others = std::make_shared<std::vector<Sprite>>(*info.together);
+        std::erase(*others, sprite);
+        for (const Sprite& other : *others) infoOf(other).together = others;
+        info.together = nullptr;
+        info.shared = true;
+    }
+    std::erase_if(set, [](const Sprite& sprite) { return sprite.info->shared; });
+    const auto joined = std::make_shared<const std::vector<Sprite>>(std::move(set));
+    for (const Sprite& sprite : *joined) infoOf(sprite).together = joined;
+}
+
+std::span<const Sprite> Sprite::Together() const {
+    if (!info || !info->together || info->together->size() < 2) return {};
+    return *info->together;
 }
 
 void Read(const Value& value, Sprite& out) {

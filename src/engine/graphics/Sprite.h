@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Value.h"
 #include "engine/core/Math.h"
@@ -44,12 +47,20 @@ public:
     /// With that many pixels to the art unit, or as many as were baked.
     Pixels Rasterize(float density) const;
 
+    /// Pictures that are drawn one after another, as a character's, share one texture, so that the driver
+    /// draws them in one call. A picture that several sets name, such as a shadow, is drawn alone.
+    static void DrawnTogether(std::span<const Sprite> sprites);
+    /// The set that it is drawn with, itself among them; empty when it is drawn alone.
+    std::span<const Sprite> Together() const;
+
 private:
     struct Info {
         std::string name;
         Rect box;
         Border border;
         float zoom = 1;
+        std::shared_ptr<const std::vector<Sprite>> together;
+        bool shared = false;
     };
     struct Catalogue;
 

@@ -1,6 +1,13 @@
 #include "engine/graphics/Textures.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include <malloc.h>
 
@@ -12,41 +19,155 @@ namespace {
 
 constexpr double KeepPictureSeconds = 4;
 constexpr double KeepTextSeconds = 1;
+/// When the driver does not say.
+constexpr int DefaultLargestSide = 2048;
+/// Around each picture of a sheet its edge repeats, so that filtering at the edge reads what it would at the
+/// edge of a texture of its own.
+constexpr int Margin = 1;
 
-}  // namespace
-
-Texture Textures::Upload(const Pixels& pixels) const {
-    Texture texture;
-    texture.size = {pixels.width, pixels.height};
-    texture.handle = sdl::Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                pixels.width, pixels.height),
-                              "cannot make a texture");
-    SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.data.data(), pixels.width * 4);
-    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
-
-    texture.opaque = std::ranges::all_of(pixels.data, [](Pixels::Pixel pixel) { return pixel.a == 255; });
-    texture.patches = CutIntoPatches(pixels);
-    return texture;
-}
-
-const Texture& Textures::Of(const Sprite& sprite, float density, float frameDensity) {
+/// With how many pixels to the art unit a picture is made, when it is to be drawn at `density`.
+float DensityFor(const Sprite& sprite, float density, float frameDensity) {
     // A few sizes only, each up to twice what is seen, so that a zoom does not make one per frame.
     constexpr float Tolerance = 1.15F;
     constexpr float Smallest = 0.5F;
     float zoom = Smallest;
     while (zoom * frameDensity * Tolerance < density && zoom < sprite.Zoom()) zoom *= 2;
-    density = std::min(zoom, sprite.Zoom()) * frameDensity;
+    return std::min(zoom, sprite.Zoom()) * frameDensity;
+}
 
-    Texture& texture = pictures[{&sprite.Name(), density}];
-    if (!texture.handle) texture = Upload(sprite.Rasterize(density));
-    texture.lastUse = Time::Real();
+std::shared_ptr<Sheet> MakeSheet(SDL_Renderer& renderer, const Pixels& pixels) {
+    auto sheet = std::make_shared<Sheet>();
+    sheet->size = {pixels.width, pixels.height};
+    sheet->handle = sdl::Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               pixels.width, pixels.height),
+                             "cannot make a texture");
+    SDL_UpdateTexture(sheet->handle.get(), nullptr, pixels.data.data(), pixels.width * 4);
+    SDL_SetTextureScaleMode(sheet->handle.get(), SDL_ScaleModeLinear);
+    return sheet;
+}
+
+/// All but its sheet.
+Texture Describe(const Pixels& pixels) {
+    Texture texture;
+    texture.size = {pixels.width, pixels.height};
+    texture.opaque = std::ranges::all_of(pixels.data, [](Pixels::Pixel pixel) { return pixel.a == 255; });
+    texture.patches = CutIntoPatches(pixels);
     return texture;
+}
+
+/// Where each picture lies on a sheet, with its margin, and the sheet's size.
+struct Layout {
+    std::vector<SDL_Point> corners;
+    int width = 0;
+    int height = 0;
+};
+
+/// On shelves, the tallest pictures first, in a sheet about as wide as it is high.
+Layout Pack(std::span<const Pixels> images) {
+    const auto padded = [](int side) { return side + 2 * Margin; };
+    double area = 0;
+    Layout layout;
+    for (const Pixels& image : images) {
+        area += static_cast<double>(padded(image.width)) * padded(image.height);
+        layout.width = std::max(layout.width, padded(image.width));
+    }
+    layout.width = std::max(layout.width, static_cast<int>(std::ceil(std::sqrt(area))));
+
+    std::vector<std::size_t> order(images.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return images[i].height; });
+    layout.corners.resize(images.size());
+    SDL_Point at{0, 0};
+    int shelf = 0;
+    for (const std::size_t i : order) {
+        if (at.x + padded(images[i].width) > layout.width) at = {0, std::exchange(shelf, 0) + at.y};
+        layout.corners[i] = at;
+        at.x += padded(images[i].width);
+        shelf = std::max(shelf, padded(images[i].height));
+    }
+    layout.height = at.y + shelf;
+    return layout;
+}
+
+/// Copies `image` with its margin to `corner` of `page`.
+void Place(Pixels& page, const Pixels& image, SDL_Point corner) {
+    for (int y = -Margin; y < image.height + Margin; ++y) {
+        const Pixels::Pixel* row = &image.At(0, std::clamp(y, 0, image.height - 1));
+        Pixels::Pixel* to = &page.At(corner.x, corner.y + Margin + y);
+        std::fill_n(to, Margin, row[0]);
+        std::copy_n(row, image.width, to + Margin);
+        std::fill_n(to + Margin + image.width, Margin, row[image.width - 1]);
+    }
+}
+
+}  // namespace
+
+Textures::Textures(SDL_Renderer& renderer) : renderer(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) == 0) {
+        largestSide = std::min(info.max_texture_width, info.max_texture_height);
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    if (largestSide <= 0) largestSide = DefaultLargestSide;
+}
+
+Texture Textures::Upload(const Pixels& pixels) const {
+    Texture texture = Describe(pixels);
+    texture.sheet = MakeSheet(renderer, pixels);
+    return texture;
+}
+
+bool Textures::UploadTogether(std::span<const Sprite> set, float density, float frameDensity) {
+    std::vector<Sprite> missing;
+    std::vector<float> densities;
+    std::vector<Pixels> images;
+    for (const Sprite& sprite : set) {
+        const float own = DensityFor(sprite, density, frameDensity);
+        if (pictures.contains({&sprite.Name(), own})) continue;
+        missing.push_back(sprite);
+        densities.push_back(own);
+        images.push_back(sprite.Rasterize(own));
+    }
+    Layout layout = Pack(images);
+    // The software renderer finds the texels of a picture by whole numbers, which its place on the sheet
+    // gives exactly when the sheet's sides are powers of two.
+    if (software) {
+        layout.width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(layout.width)));
+        layout.height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(layout.height)));
+    }
+    if (layout.width > largestSide || layout.height > largestSide) return false;
+
+    Pixels page(layout.width, layout.height);
+    for (std::size_t i = 0; i < images.size(); ++i) Place(page, images[i], layout.corners[i]);
+    const std::shared_ptr<Sheet> sheet = MakeSheet(renderer, page);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        Texture texture = Describe(images[i]);
+        texture.sheet = sheet;
+        const Vec2 corner = Vec2{layout.corners[i].x, layout.corners[i].y} + Vec2{Margin};
+        const Vec2 share = texture.size / sheet->size;
+        texture.area = Rect{corner.x / sheet->size.x, corner.y / sheet->size.y, share.x, share.y};
+        pictures.emplace(std::pair{&missing[i].Name(), densities[i]}, std::move(texture));
+    }
+    return true;
+}
+
+const Texture& Textures::Of(const Sprite& sprite, float density, float frameDensity) {
+    const std::pair key{&sprite.Name(), DensityFor(sprite, density, frameDensity)};
+    auto found = pictures.find(key);
+    if (found == pictures.end()) {
+        const auto set = sprite.Together();
+        if (set.empty() || !UploadTogether(set, density, frameDensity))
+            pictures.emplace(key, Upload(sprite.Rasterize(key.second)));
+        found = pictures.find(key);
+    }
+    found->second.sheet->lastUse = Time::Real();
+    return found->second;
 }
 
 const Texture& Textures::Of(const std::string& text, Typeface face, int size, int outline) {
     Texture& texture = texts[{text, face, size, outline}];
-    if (!texture.handle) texture = Upload(face.Rasterize(text, size, outline));
-    texture.lastUse = Time::Real();
+    if (!texture.sheet) texture = Upload(face.Rasterize(text, size, outline));
+    texture.sheet->lastUse = Time::Real();
     return texture;
 }
 
@@ -75,14 +196,17 @@ void Textures::ReleaseUnused() {
     if (now >= nextRelease) {
         nextRelease = now + KeepTextSeconds;
         const auto old = [=](double seconds) {
-            return [=](const auto& entry) { return now - entry.second.lastUse > seconds; };
+            return [=](const auto& entry) { return now - entry.second.sheet->lastUse > seconds; };
         };
         released |= std::erase_if(pictures, old(KeepPictureSeconds)) > 0;
         released |= std::erase_if(texts, old(KeepTextSeconds)) > 0;
 
         held.textures = 0;
-        const auto count = [this](const auto& entry) {
-            held.textures += static_cast<std::int64_t>(entry.second.size.x * entry.second.size.y) * 4;
+        std::set<const Sheet*> counted;
+        const auto count = [&](const auto& entry) {
+            const Sheet& sheet = *entry.second.sheet;
+            if (counted.insert(&sheet).second)
+                held.textures += static_cast<std::int64_t>(sheet.size.x * sheet.size.y) * 4;
         };
         std::ranges::for_each(pictures, count);
         std::ranges::for_each(texts, count);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,19 +16,31 @@
 
 namespace engine {
 
+/// A texture of the driver, which the pictures of a sheet share, and is let go of when none has been seen for
+/// a while.
+struct Sheet {
+    sdl::Owned<SDL_Texture> handle;
+    Vec2 size{0};
+    double lastUse = 0;
+};
+
 /// A picture or a run of text, ready for one SDL renderer.
 struct Texture {
-    sdl::Owned<SDL_Texture> handle;
+    std::shared_ptr<Sheet> sheet;
+    /// Where it lies on the sheet, in the texture's coordinates: from 0 to 1, rows down.
+    Rect area{0, 0, 1, 1};
+    /// In texels.
     Vec2 size{0};
     std::vector<Patch> patches;
     bool opaque = false;
-    double lastUse = 0;
+
+    SDL_Texture* Handle() const { return sheet->handle.get(); }
 };
 
 /// Makes textures at about the size they are seen, and lets go of those that have not been seen for a while.
 class Textures {
 public:
-    explicit Textures(SDL_Renderer& renderer) : renderer(renderer) {}
+    explicit Textures(SDL_Renderer& renderer);
 
     /// `frameDensity` is the number of pixels to the art unit at which this screen shows a 1280x720 frame,
     /// and `density` that at which the picture is about to be drawn.
@@ -38,12 +52,17 @@ public:
 
 private:
     Texture Upload(const Pixels& pixels) const;
+    /// Makes the textures of the pictures of a set that are not made yet, all on one sheet. False when they
+    /// would not fit on one.
+    bool UploadTogether(std::span<const Sprite> set, float density, float frameDensity);
     /// The GL driver keeps a destroyed texture's pixels while the texture bound last, or a frame not yet
     /// finished, still refers to it: after a scene change the pictures of both scenes would be in memory at
     /// once.
     void LetDriverRelease();
 
     SDL_Renderer& renderer;
+    int largestSide = 0;
+    bool software = false;
     HeldMemory& held = Service<HeldMemory>();
     std::map<std::pair<const std::string*, float>, Texture> pictures;
     std::map<std::tuple<std::string, Typeface, int, int>, Texture> texts;
