@@ -98,8 +98,8 @@ TEST_F(GraphicsTest, ACutGradientShowsWhatTheWholeOneShowed) {
     EXPECT_GT(compared, 3000);
 }
 
-TEST_F(GraphicsTest, ShapesApartShareACallAndThoseThatMeetKeepTheirOrder) {
-    // A row of squares, opaque and see-through by turns, and a stack of three like them.
+TEST_F(GraphicsTest, ShapesThatMeetShareACallAndThoseThatOverlapKeepTheirOrder) {
+    // A row of squares side by side, opaque and see-through by turns, and a stack of three like them.
     std::string objects = R"([{"components": {"Camera": {}}})";
     const auto square = [&](Vec2 at, const char* color) {
         objects += R"(, {"position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) +
@@ -107,7 +107,7 @@ TEST_F(GraphicsTest, ShapesApartShareACallAndThoseThatMeetKeepTheirOrder) {
                    R"(", "area": [0, 0, 1, 1]}}})";
     };
     for (int i = 0; i < 10; ++i)
-        square({-8 + 1.5F * static_cast<float>(i), 2}, i % 2 == 0 ? "#ff0000" : "#00ff0080");
+        square({-8 + static_cast<float>(i), 2}, i % 2 == 0 ? "#ff0000" : "#00ff0080");
     square({0, -3}, "#ff0000");
     square({0.5F, -3}, "#00ff0080");
     square({0.25F, -3.5F}, "#ff0000");
@@ -118,9 +118,12 @@ TEST_F(GraphicsTest, ShapesApartShareACallAndThoseThatMeetKeepTheirOrder) {
     const Pixel blend = At(picture, {0.6F, -2.2F});
     EXPECT_NEAR(blend.r, 127, 2);
     EXPECT_NEAR(blend.g, 128, 2);
-    const Pixel glass = At(picture, {-7.5F + 1.5F * 3, 2.5F});
-    EXPECT_EQ(glass.r, 0);
-    EXPECT_NEAR(glass.g, 128, 2);
+    for (const float x : {-5.0F, -4.5F, -4.1F}) {
+        const Pixel glass = At(picture, {x, 2.5F});
+        EXPECT_EQ(glass.r, 0);
+        EXPECT_NEAR(glass.g, 128, 2);
+    }
+    EXPECT_EQ(At(picture, {-4.0F, 2.5F}), Red);
 }
 
 TEST(SkylineTest, HidesWhatPiecesInAnyOrderHideTogether) {

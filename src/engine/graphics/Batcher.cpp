@@ -200,15 +200,14 @@ void Batcher::Draw(Vec2 screen, SDL_Color background) {
 }
 
 std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatches() {
-    // A shape may be drawn before those that it does not touch, so that it joins an earlier one of its style.
-    // Each change of texture costs the driver more than a few triangles, and a few batches back cover most.
+    // A shape may be drawn before those that it does not overlap, so that it joins an earlier one of its
+    // style: where two only meet, the rasteriser gives each pixel on the line to one of them. Each change of
+    // texture costs the driver more than a few triangles, and a few batches back cover most.
     constexpr std::size_t LookBack = 16;
-    constexpr float Margin = 1;
     batches.clear();
     order.clear();
     for (auto shape = visible.rbegin(); shape != visible.rend(); ++shape) {
-        const Rect bounds = Bounds(shape->corners);
-        const Rect box = Rect::Between(bounds.Min() - Margin, bounds.Max() + Margin);
+        const Rect box = Bounds(shape->corners);
         std::size_t joins = batches.size();
         const std::size_t oldest = batches.size() - std::min(batches.size(), LookBack);
         for (std::size_t later = batches.size(); later > oldest; --later) {

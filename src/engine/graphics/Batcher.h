@@ -50,7 +50,7 @@ private:
         bool triangle;
     };
 
-    /// Shapes that share a style and are drawn in one call, and what they cover with a margin.
+    /// Shapes that share a style and are drawn in one call, and the box around what they cover.
     struct Batch {
         Style style;
         Rect area;
