@@ -35,6 +35,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<LayoutGroup>("LayoutGroup");
     registry.Add<Image>("Image");
     registry.Add<Text>("Text");
+    registry.Add<PictureSheet>("PictureSheet");
     registry.Add<Selectable>("Selectable");
     registry.Add<Button>("Button");
     registry.Add<Toggle>("Toggle");

@@ -1,3 +1,4 @@
+#include "engine/core/Tallies.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Controls.h"
@@ -56,6 +57,17 @@ TEST_F(UiTest, EachFingerPressesItsOwnButtonAndOnlyAWholePressClicks) {
     EXPECT_EQ(pressBoth([] { Input::MoveFinger(1, {840, 360}); }), "B");
     EXPECT_EQ(pressBoth([] { Input::CancelAll(); }), "");
     EXPECT_EQ(pressBoth([] { Find("A").Find("../Cover")->SetActive(true); }), "");
+}
+
+TEST_F(UiTest, ImagesOnOneSheetShareTheirCalls) {
+    // Each picture has parts that are see-through, opaque and plain, which are drawn apart.
+    LaunchCanvas(R"([{"components": {"Rect": {"stretch": true}, "PictureSheet": {}}, "children": [
+        {"position": [-300, 0], "components": {"Rect": {"size": 180}, "Image": {"sprite": "ui/play"}}},
+        {"position": [300, 0], "components": {"Rect": {"size": 110}, "Image": {"sprite": "ui/settings"}}}]}])");
+    const Pixels picture = Screen::Capture();
+    EXPECT_EQ(Service<FilledPixels>().calls, 3);
+    EXPECT_NE(picture.At(340, 360), picture.At(640, 360));
+    EXPECT_NE(picture.At(940, 360), picture.At(640, 360));
 }
 
 TEST_F(UiTest, AButtonThatCannotBeUsedIsDimmedAndHidesWhatLiesBehindIt) {

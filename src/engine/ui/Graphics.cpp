@@ -1,5 +1,7 @@
 #include "engine/ui/Graphics.h"
 
+#include <vector>
+
 #include "engine/graphics/Painter.h"
 #include "engine/ui/UiRect.h"
 
@@ -23,6 +25,12 @@ void Image::Describe(Fields& fields) {
     fields("fillMethod", fillMethod);
     fields("tiled", tiled);
     fields("keepAspect", keepAspect);
+}
+
+void PictureSheet::Awake() {
+    std::vector<Sprite> sprites;
+    for (const Image* image : Owner().GetAllInChildren<Image>()) sprites.push_back(image->sprite);
+    Sprite::DrawnTogether(sprites);
 }
 
 Rect Image::DrawnArea() const {

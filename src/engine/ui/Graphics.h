@@ -51,6 +51,13 @@ private:
     bool keepAspect = false;
 };
 
+/// Puts the pictures of the images on its object and below it, shown or not, on one texture, so that they
+/// are drawn in few calls: for small pictures that are seen together, as a game's controls.
+class PictureSheet final : public Component {
+public:
+    void Awake() override;
+};
+
 /// A text in its object's rectangle, in the outline's plum unless it is given a colour. Touches pass through.
 class Text final : public Graphic {
 public:
