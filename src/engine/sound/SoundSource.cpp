@@ -1,6 +1,7 @@
 #include "engine/sound/SoundSource.h"
 
 #include <cmath>
+#include <deque>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -23,11 +24,15 @@ public:
     SoundOutput() : device(Application::Current().Options().headless) {
         if (!device.IsOpen()) Log::Warning("There is no sound card: the game runs silently.");
         Application::Current().OnPhase(Phase::Input, [this] { CatchUp(Time::RealDelta()); });
-        Application::Current().OnPhase(Phase::Output, [this] { Sound(); });
+        Application::Current().OnPhase(Phase::Output, [this] {
+            Sound();
+            DecodeNext();
+        });
     }
 
     SoundDevice device;
     std::vector<SoundSource*> sources;
+    std::deque<SoundClip> toDecode;
     float volume = 1;
     bool paused = false;
 
@@ -35,6 +40,16 @@ private:
     void Sound() {
         if (!device.IsOpen()) return;
         for (SoundSource* source : sources) source->Sound(device);
+    }
+
+    void DecodeNext() {
+        if (toDecode.empty()) return;
+        const SoundClip clip = toDecode.front();
+        toDecode.pop_front();
+        const float length = clip.Length();
+        if (!device.IsOpen() || length <= 0 || length > SoundClip::LongestDecodedWhole) return;
+        device.Settle();
+        device.BufferOf(clip);
     }
 
     void CatchUp(float seconds) {
@@ -68,6 +83,10 @@ void SoundSource::OnDisable() {
 void SoundSource::SetClip(SoundClip value) {
     Stop();
     clip = value;
+}
+
+void SoundSource::DecodeAhead(const SoundClip& clip) {
+    if (clip) Service<SoundOutput>().toDecode.push_back(clip);
 }
 
 void SoundSource::Play(float fromSeconds) {
