@@ -32,7 +32,11 @@ public:
 
     SoundDevice device;
     std::vector<SoundSource*> sources;
-    std::deque<SoundClip> toDecode;
+    struct Asked {
+        SoundClip clip;
+        std::int64_t inFrame = 0;
+    };
+    std::deque<Asked> toDecode;
     float volume = 1;
     bool paused = false;
 
@@ -43,8 +47,10 @@ private:
     }
 
     void DecodeNext() {
-        if (toDecode.empty()) return;
-        const SoundClip clip = toDecode.front();
+        // A scene that asks is built in one frame and wakes in the next, which make its load.
+        constexpr std::int64_t LoadFrames = 2;
+        if (toDecode.empty() || Time::Frame() < toDecode.front().inFrame + LoadFrames) return;
+        const SoundClip clip = toDecode.front().clip;
         toDecode.pop_front();
         const float length = clip.Length();
         if (!device.IsOpen() || length <= 0 || length > SoundClip::LongestDecodedWhole) return;
@@ -86,7 +92,7 @@ void SoundSource::SetClip(SoundClip value) {
 }
 
 void SoundSource::DecodeAhead(const SoundClip& clip) {
-    if (clip) Service<SoundOutput>().toDecode.push_back(clip);
+    if (clip) Service<SoundOutput>().toDecode.push_back({clip, Time::Frame()});
 }
 
 void SoundSource::Play(float fromSeconds) {

@@ -31,7 +31,8 @@ public:
     void SetClip(SoundClip value);
 
     /// Decodes a short clip ahead of its first sounding, which would otherwise hold up its frame: at the end
-    /// of a coming frame, one clip a frame. For the clips that a scene may play, asked as it starts.
+    /// of a frame after the scene's load, one clip a frame. For the clips that a scene may play, asked as it
+    /// starts.
     static void DecodeAhead(const SoundClip& clip);
 
     void Play(float fromSeconds = 0);

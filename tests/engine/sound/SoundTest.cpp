@@ -78,7 +78,7 @@ TEST_F(SoundTest, ACorruptClipIsListedUnreadThenLoggedOnceAndEndsAtOnce) {
     EXPECT_EQ(TakeErrors("torn.ogg"), 1);
 }
 
-TEST_F(SoundTest, AShortClipIsDecodedAheadOneAFrameAndSoundsAsAnyOther) {
+TEST_F(SoundTest, AShortClipIsDecodedAheadOneAFrameAfterTheLoadAndSoundsAsAnyOther) {
     WriteResource("tones/torn.ogg", "OggS and nothing more");
     LaunchBare();
     const auto held = [] { return Service<HeldMemory>().sounds; };
@@ -86,7 +86,7 @@ TEST_F(SoundTest, AShortClipIsDecodedAheadOneAFrameAndSoundsAsAnyOther) {
     // Only the last is short and sound: the stream decodes as it plays, and the torn one not at all.
     for (const char* path : {"tones/streamed", "tones/torn", "tones/short"})
         SoundSource::DecodeAhead(SoundClip::Find(path));
-    Frames(2);
+    Frames(3);
     EXPECT_EQ(held(), before);
     EXPECT_EQ(TakeErrors("torn.ogg"), 1);
     Frames(1);
