@@ -82,9 +82,10 @@ struct TweenState {
         for (Part& part : parts) part.done = false;
     }
 
-    void Advance() {
-        if (!IsActive() || paused || inSequence || madeInFrame == Time::Frame()) return;
-        const float seconds = (realTime ? Time::RealDelta() : Time::Delta()) * timeScale;
+    /// By the frame's number and its game and real seconds, which stay the same through the frame.
+    void Advance(std::int64_t frame, float delta, float realDelta) {
+        if (!IsActive() || paused || inSequence || madeInFrame == frame) return;
+        const float seconds = (realTime ? realDelta : delta) * timeScale;
         if (seconds <= 0) return;
         elapsed += seconds;
         if (elapsed < delay || !Show(elapsed - delay) || !IsActive()) return;
@@ -102,9 +103,12 @@ struct Tweens {
     }
 
     void Advance() {
+        const std::int64_t frame = Time::Frame();
+        const float delta = Time::Delta();
+        const float realDelta = Time::RealDelta();
         for (std::size_t i = 0; i < all.size(); ++i) {
             TweenState& tween = *all[i];
-            if (!Guarded([&] { tween.Advance(); })) tween.ended = true;
+            if (!Guarded([&] { tween.Advance(frame, delta, realDelta); })) tween.ended = true;
         }
         std::erase_if(all, [](const auto& tween) { return !tween->IsActive() || tween->inSequence; });
     }

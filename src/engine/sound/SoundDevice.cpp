@@ -105,6 +105,7 @@ void SoundDevice::Mix(double seconds) {
     const auto samples = static_cast<int>(std::lround(samplesOwed));
     if (samples <= 0) return;
     samplesOwed -= samples;
+    ++mixes;
     {
         const std::scoped_lock lock(handOver);
         samplesToMix = samples;
@@ -185,6 +186,13 @@ Voice::~Voice() {
 }
 
 void Voice::Follow(float gain, float pitch, bool loop) {
+    // Called again with nothing mixed meanwhile, it would find the source as it left it and do nothing.
+    const Settings asked{gain, pitch, loop};
+    if (followed && device.StillSince(followedAtMix) && followed->gain == gain && followed->pitch == pitch &&
+        followed->loop == loop)
+        return;
+    followed = asked;
+    followedAtMix = device.Mixes();
     device.Settle();
     const ALint state = Query(source, AL_SOURCE_STATE);
     if (pitch <= 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <future>
 #include <map>
@@ -35,6 +36,11 @@ public:
     void Mix(double seconds);
     /// Waits for the mix that `Mix` started. Comes before every other use of the sound library.
     void Settle();
+    /// Counts the mixes in memory.
+    std::uint64_t Mixes() const { return mixes; }
+    /// Whether no source can have changed by itself since `Mixes` gave `mark`: none has been mixed in memory
+    /// since. On a sound card they play all the time.
+    bool StillSince(std::uint64_t mark) const { return mixer.joinable() && mark == mixes; }
     /// The root mean square of the last second mixed in memory.
     float Loudness();
 
@@ -56,6 +62,7 @@ private:
     void Render(int samples);
 
     double samplesOwed = 0;
+    std::uint64_t mixes = 0;
     std::vector<float> mixed;
     std::deque<Block> lastSecond;
     int lastSecondSamples = 0;
@@ -94,6 +101,9 @@ private:
     SoundDevice& device;
     ALuint source = 0;
     Settings applied;
+    /// What the last call of `Follow` asked, and the device's mixes then.
+    std::optional<Settings> followed;
+    std::uint64_t followedAtMix = 0;
     std::optional<Decoder> stream;
     /// The stream's next block, decoded on another thread, which has the stream to itself until then.
     std::future<std::vector<std::int16_t>> ahead;

@@ -1,6 +1,7 @@
 #include "engine/sound/SoundSource.h"
 
 #include <cmath>
+#include <deque>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -23,11 +24,19 @@ public:
     SoundOutput() : device(Application::Current().Options().headless) {
         if (!device.IsOpen()) Log::Warning("There is no sound card: the game runs silently.");
         Application::Current().OnPhase(Phase::Input, [this] { CatchUp(Time::RealDelta()); });
-        Application::Current().OnPhase(Phase::Output, [this] { Sound(); });
+        Application::Current().OnPhase(Phase::Output, [this] {
+            Sound();
+            DecodeNext();
+        });
     }
 
     SoundDevice device;
     std::vector<SoundSource*> sources;
+    struct Asked {
+        SoundClip clip;
+        std::int64_t inFrame = 0;
+    };
+    std::deque<Asked> toDecode;
     float volume = 1;
     bool paused = false;
 
@@ -35,6 +44,18 @@ private:
     void Sound() {
         if (!device.IsOpen()) return;
         for (SoundSource* source : sources) source->Sound(device);
+    }
+
+    void DecodeNext() {
+        // A scene that asks is built in one frame and wakes in the next, which make its load.
+        constexpr std::int64_t LoadFrames = 2;
+        if (toDecode.empty() || Time::Frame() < toDecode.front().inFrame + LoadFrames) return;
+        const SoundClip clip = toDecode.front().clip;
+        toDecode.pop_front();
+        const float length = clip.Length();
+        if (!device.IsOpen() || length <= 0 || length > SoundClip::LongestDecodedWhole) return;
+        device.Settle();
+        device.BufferOf(clip);
     }
 
     void CatchUp(float seconds) {
@@ -68,6 +89,10 @@ void SoundSource::OnDisable() {
 void SoundSource::SetClip(SoundClip value) {
     Stop();
     clip = value;
+}
+
+void SoundSource::DecodeAhead(const SoundClip& clip) {
+    if (clip) Service<SoundOutput>().toDecode.push_back({clip, Time::Frame()});
 }
 
 void SoundSource::Play(float fromSeconds) {

@@ -30,6 +30,11 @@ public:
     /// Stops what is playing.
     void SetClip(SoundClip value);
 
+    /// Decodes a short clip ahead of its first sounding, which would otherwise hold up its frame: at the end
+    /// of a frame after the scene's load, one clip a frame. For the clips that a scene may play, asked as it
+    /// starts.
+    static void DecodeAhead(const SoundClip& clip);
+
     void Play(float fromSeconds = 0);
     void Stop();
     /// Also while the listener's pause holds it.

@@ -1,5 +1,7 @@
 #include "gameplay/level/PlaygroundController.h"
 
+#include <array>
+
 #include "audio/AudioController.h"
 #include "engine/core/Time.h"
 #include "engine/device/Preferences.h"
@@ -11,6 +13,7 @@
 #include "gameplay/camera/Paralax.h"
 #include "gameplay/hud/Interface.h"
 #include "gameplay/level/Markers.h"
+#include "gameplay/props/PropTools.h"
 #include "gameplay/truck/Vehicle2D.h"
 #include "navigation/SceneLoader.h"
 #include "progress/LevelConfiguration.h"
@@ -37,6 +40,10 @@ constexpr float FinishLead = 5;
 constexpr Vec3 GameOverTableAway{0, 20, 0};
 constexpr Vec3 FinishTableAway{0, 8.5F, 0};
 constexpr Vec3 FinishTableShown{-3.5F, 0, 0};
+
+/// Sounds that a drive may make, decoded during the countdown so that no frame of the drive waits for one:
+/// the finish, the spring, a crate's crash, a star of the meter and a button let go.
+constexpr std::array DriveSounds{"tadam6", "spring", "box1", "counter1", "Button - Click"};
 
 struct LevelStatics {
     Ref<PlaygroundController> instance;
@@ -90,6 +97,8 @@ void PlaygroundController::Start() {
 
     Spedometr::Inctance()->Speed->SetLocalRotation(0);
     AudioController::PlayMusic("VL-Theme-65-Fennidrop_3").Volume(0.6F);
+    // The props ask for their own.
+    for (const char* sound : DriveSounds) PreparePropSound(sound);
     tableGameOver->SetLocalPosition(GameOverTableAway);
     finishTable->SetLocalPosition(FinishTableAway);
     fonPause->SetActive(false);

@@ -38,6 +38,8 @@ void Barrel::Describe(engine::Fields& fields) {
 }
 
 void Barrel::Start() {
+    PreparePropSound("BallSound");
+    PreparePropSound("Hlop");
     AfterRealSeconds(*this, PropArmingSeconds, [this] { crash = true; });
     PlaygroundController::Instance()->AddToPileAllPoints(countPoints);
 }

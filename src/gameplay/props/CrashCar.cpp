@@ -27,7 +27,10 @@ void CrashCar::Describe(engine::Fields& fields) {
     fields("countPoints", countPoints);
 }
 
-void CrashCar::Start() { PlaygroundController::Instance()->AddToPileAllPoints(2 * countPoints); }
+void CrashCar::Start() {
+    PreparePropSound("appleSound");
+    PlaygroundController::Instance()->AddToPileAllPoints(2 * countPoints);
+}
 
 void CrashCar::OnCollisionEnter(const engine::Collision& collision) {
     const engine::Object& other = collision.other.Owner();

@@ -11,6 +11,8 @@ constexpr float TopplingPerSpeed = 0.25F;
 
 }  // namespace
 
+void CrashForest::Start() { PreparePropSound("forest"); }
+
 void CrashForest::OnTriggerEnter(engine::Collider& other) {
     if (isCrahed || !other.HasTag(tags::Car)) return;
     isCrahed = true;

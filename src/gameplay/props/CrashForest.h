@@ -10,6 +10,7 @@ namespace gameplay {
 class CrashForest final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override { fields("partForest", partForest); }
+    void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:

@@ -1,12 +1,18 @@
 #include "gameplay/props/PropTools.h"
 
 #include "audio/AudioController.h"
+#include "engine/sound/SoundSource.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameplay/level/PlaygroundController.h"
 
 namespace gameplay {
 
 void PlayPropSound(std::string_view name, float volume) {
     audio::AudioController::PlaySound(name, audio::StreamGroup::FX, volume, false);
+}
+
+void PreparePropSound(std::string_view name) {
+    engine::SoundSource::DecodeAhead(ZUB::LocalizationManager::GetSound(name));
 }
 
 void AddPoints(int points) {

@@ -15,6 +15,8 @@ bool IsTruck(const engine::Object& object) { return object.HasTag(tags::Car) || 
 
 }  // namespace
 
+void Bonus::Start() { PreparePropSound("fuel"); }
+
 void Bonus::OnTriggerEnter(engine::Collider& other) {
     // The truck's nose touches the can while its middle is still out of reach.
     if (IsTruck(other.Owner())) Process(Owner().Position());
@@ -32,6 +34,8 @@ void Bonus::Process(engine::Vec2 position) {
     PlayPropSound("fuel");
     Owner().SetActive(false);
 }
+
+void ballSound::Start() { PreparePropSound("ball"); }
 
 void ballSound::OnCollisionEnter(const engine::Collision& collision) {
     if (crash || !collision.other.HasTag(tags::Car)) return;

@@ -7,6 +7,7 @@ namespace gameplay {
 /// A fuel can that fills half the tank.
 class Bonus final : public engine::Component {
 public:
+    void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
     /// Puts it back.
@@ -21,6 +22,7 @@ private:
 /// A ball that sounds when the truck hits it, once a second at most.
 class ballSound final : public engine::Component {
 public:
+    void Start() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:

@@ -13,6 +13,8 @@ constexpr int BehindTheTruck = -1;
 
 }  // namespace
 
+void WoodDestroy::Start() { PreparePropSound("forest"); }
+
 void WoodDestroy::OnCollisionEnter(const engine::Collision& collision) {
     if (collision.other.HasTag(tags::Car) && !mycor.IsRunning()) mycor = StartRoutine(CountContact());
 }

@@ -8,6 +8,7 @@ namespace gameplay {
 /// colliders that vanish.
 class WoodDestroy final : public engine::Component {
 public:
+    void Start() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
 

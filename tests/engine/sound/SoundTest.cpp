@@ -1,3 +1,4 @@
+#include "engine/core/Tallies.h"
 #include "engine/sound/SoundSource.h"
 #include "support/GameTest.h"
 #include "support/Tone.h"
@@ -75,6 +76,28 @@ TEST_F(SoundTest, ACorruptClipIsListedUnreadThenLoggedOnceAndEndsAtOnce) {
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(TakeErrors("torn.ogg"), 1);
+}
+
+TEST_F(SoundTest, AShortClipIsDecodedAheadOneAFrameAfterTheLoadAndSoundsAsAnyOther) {
+    WriteResource("tones/torn.ogg", "OggS and nothing more");
+    LaunchBare();
+    const auto held = [] { return Service<HeldMemory>().sounds; };
+    const std::int64_t before = held();
+    // Only the last is short and sound: the stream decodes as it plays, and the torn one not at all.
+    for (const char* path : {"tones/streamed", "tones/torn", "tones/short"})
+        SoundSource::DecodeAhead(SoundClip::Find(path));
+    Frames(3);
+    EXPECT_EQ(held(), before);
+    EXPECT_EQ(TakeErrors("torn.ogg"), 1);
+    Frames(1);
+    constexpr std::int64_t ShortBytes = 2 * 44100 * 2;
+    EXPECT_EQ(held() - before, ShortBytes);
+
+    SoundSource& source = SourceOf("tones/short");
+    source.Play();
+    Seconds(1);
+    EXPECT_NEAR(SoundListener::Loudness(), ToneLoudness, Tolerance);
+    EXPECT_EQ(held() - before, ShortBytes);
 }
 
 TEST_F(SoundTest, EveryShippedClipCanBeHeard) {
