@@ -1,17 +1,22 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -84,6 +89,8 @@ inline void ReportMemory() {
     Report("program_code",
            ResidentMegabytes([&](const std::string& line) { return line.ends_with(program); }));
     Report("anonymous", Megabytes("RssAnon:"));
+    // The picture of the window, which the display server reads from memory that both share.
+    Report("shared", Megabytes("RssShmem:"));
     // The first arena's blocks, in the heap that grows from the end of the program's data; the other arenas,
     // the allocator's largest blocks and the threads' stacks are mappings of their own.
     Report("main_heap", ResidentMegabytes([](const std::string& line) { return line.ends_with("[heap]"); }));
@@ -101,6 +108,47 @@ inline void ReportMemory() {
     for (std::string word; info >> word;) arenas += word == "<heap";
     Report("arenas", arenas);
 }
+
+/// The most memory resident at once from its own making on, looked at every 5 ms. The kernel's own peak
+/// (VmHWM) is only brought up to date when memory is unmapped, so it misses a peak that ends as the allocator
+/// hands pages back with madvise; and it counts from the start of the process, where this counts only what is
+/// measured. The thread that looks allocates nothing, lest it get an arena of its own.
+class ResidentPeak {
+public:
+    ResidentPeak() : looker([this](const std::stop_token& stop) { Look(stop); }) {}
+    ResidentPeak(const ResidentPeak&) = delete;
+    ResidentPeak& operator=(const ResidentPeak&) = delete;
+    ~ResidentPeak() = default;
+
+    double Megabytes() const {
+        const std::scoped_lock lock(guard);
+        return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    }
+
+private:
+    static constexpr std::chrono::milliseconds Interval{5};
+
+    void Look(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            // statm: the size of the address space, then the resident pages.
+            std::array<char, 128> text{};
+            const int file = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+            const ssize_t length = file < 0 ? -1 : read(file, text.data(), text.size() - 1);
+            if (file >= 0) close(file);
+            long size = 0;
+            long resident = 0;
+            if (length > 0 && std::sscanf(text.data(), "%ld %ld", &size, &resident) == 2) {
+                const std::scoped_lock lock(guard);
+                pages = std::max(pages, resident);
+            }
+            std::this_thread::sleep_for(Interval);
+        }
+    }
+
+    mutable std::mutex guard;
+    long pages = 0;
+    std::jthread looker;
+};
 
 /// Times the frames from its own making on.
 class FrameMeter {
@@ -122,6 +170,7 @@ public:
         Report("cpu", (CpuMilliseconds() - cpuAtStart) / frames);
         Report("cpu_main", (ThreadCpuMilliseconds() - mainCpuAtStart) / frames);
         Report("peak", Megabytes("VmHWM:"));
+        Report("peak_measured", resident.Megabytes());
     }
 
 private:
@@ -130,6 +179,7 @@ private:
     double cpuAtStart = CpuMilliseconds();
     double mainCpuAtStart = ThreadCpuMilliseconds();
     std::vector<double> intervals;
+    ResidentPeak resident;
 };
 
 }  // namespace bench

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameDefinition.h"
 #include "engine/graphics/DrawList.h"
@@ -18,6 +20,22 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr Seconds FramePeriod{1.0 / 60};
 constexpr int MouseFinger = -1;
+/// Blocks from this size up get pages of their own, which go back to the system when the block is freed.
+constexpr int OwnPagesFrom = 128 << 10;
+/// The heap gives its free top back to the system once it passes this.
+constexpr int KeepFreeTop = 1 << 20;
+
+/// A window's GL driver, a software one above all, and the pictures it is given, make blocks of a few hundred
+/// kilobytes to megabytes, each scene its own. Left to itself the allocator raises the size from which a
+/// block gets pages of its own to that of the largest block freed so far, up to 32 MB, and serves all smaller
+/// ones from the heap, where a scene's freed pictures leave holes that the next scene's rarely fit. The sizes
+/// are fixed instead: the large blocks go back to the system when freed, and the heap's top is kept within a
+/// megabyte, which still leaves room for the driver's blocks of a frame to come and go without asking the
+/// system each time.
+void KeepLargeBlocksApart() {
+    mallopt(M_MMAP_THRESHOLD, OwnPagesFrom);
+    mallopt(M_TRIM_THRESHOLD, KeepFreeTop);
+}
 
 KeyCode Translate(SDL_Keycode key) {
     if (key >= SDLK_F1 && key <= SDLK_F12)
@@ -36,6 +54,7 @@ KeyCode Translate(SDL_Keycode key) {
 /// SDL's video and events. It also turns SIGINT and SIGTERM into a quit event.
 struct Video {
     Video() {
+        KeepLargeBlocksApart();
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
