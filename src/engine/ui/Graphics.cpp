@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/Renderers.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ void Image::Describe(Fields& fields) {
 void PictureSheet::Awake() {
     std::vector<Sprite> sprites;
     for (const Image* image : Owner().GetAllInChildren<Image>()) sprites.push_back(image->sprite);
+    for (const SpriteRenderer* renderer : Owner().GetAllInChildren<SpriteRenderer>())
+        sprites.push_back(renderer->sprite);
     Sprite::DrawnTogether(sprites);
 }
 

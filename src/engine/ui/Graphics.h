@@ -51,8 +51,9 @@ private:
     bool keepAspect = false;
 };
 
-/// Puts the pictures of the images on its object and below it, shown or not, on one texture, so that they
-/// are drawn in few calls: for small pictures that are seen together, as a game's controls.
+/// Puts the pictures of the images and sprite renderers on its object and below it, shown or not, on one
+/// texture, so that they are drawn in few calls: for small pictures that are seen together, as a game's
+/// controls or the parts of a truck.
 class PictureSheet final : public Component {
 public:
     void Awake() override;
