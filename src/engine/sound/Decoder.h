@@ -5,26 +5,33 @@
 #include <memory>
 #include <vector>
 
-#include <sndfile.h>
-
 namespace engine {
 
-/// Reads a mono or stereo sound file piece by piece. Any other file reads as empty.
+/// Reads a mono or stereo sound file, Ogg Vorbis or uncompressed WAV, piece by piece. Any other file reads as
+/// empty.
 class Decoder {
 public:
     explicit Decoder(const std::filesystem::path& path);
+    Decoder(Decoder&&) noexcept;
+    Decoder& operator=(Decoder&&) noexcept;
+    ~Decoder();
 
-    std::int64_t SampleCount() const { return file ? format.frames : 0; }
-    int SampleRate() const { return format.samplerate; }
-    int Channels() const { return format.channels; }
+    std::int64_t SampleCount() const { return format ? samples : 0; }
+    int SampleRate() const { return rate; }
+    int Channels() const { return channels; }
 
     void Seek(std::int64_t sample);
     /// Up to `count` samples of each channel, interleaved; none at the end.
     std::vector<std::int16_t> Read(std::int64_t count);
 
+    /// One kind of file.
+    class Format;
+
 private:
-    SF_INFO format{};
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file;
+    std::unique_ptr<Format> format;
+    std::int64_t samples = 0;
+    int rate = 0;
+    int channels = 0;
 };
 
 }  // namespace engine

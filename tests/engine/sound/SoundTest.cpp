@@ -1,4 +1,8 @@
+#include <fstream>
+
 #include "engine/core/Tallies.h"
+#include "engine/device/TemporaryFolder.h"
+#include "engine/sound/Decoder.h"
 #include "engine/sound/SoundSource.h"
 #include "support/GameTest.h"
 #include "support/Tone.h"
@@ -98,6 +102,73 @@ TEST_F(SoundTest, AShortClipIsDecodedAheadOneAFrameAfterTheLoadAndSoundsAsAnyOth
     Seconds(1);
     EXPECT_NEAR(SoundListener::Loudness(), ToneLoudness, Tolerance);
     EXPECT_EQ(held() - before, ShortBytes);
+}
+
+TEST(DecoderTest, ReadsEachKindOfWaveAsTheSameLevels) {
+    // Half and all of the way down, in each channel, then half of the way up, in each encoding.
+    struct Kind {
+        const char* name;
+        std::uint16_t encoding;
+        int bits;
+        std::vector<std::uint32_t> levels;
+    };
+    const std::vector<Kind> kinds{
+        {"8-bit", 1, 8, {64, 0, 192}},
+        {"16-bit", 1, 16, {0xC000, 0x8000, 0x4000}},
+        {"24-bit", 1, 24, {0xC00000, 0x800000, 0x400000}},
+        {"32-bit", 1, 32, {0xC0000000, 0x80000000, 0x40000000}},
+        {"floats", 3, 32, {0xBF000000, 0xBF800000, 0x3F000000}},
+        {"extensible", 0xFFFE, 16, {0xC000, 0x8000, 0x4000}},
+    };
+    const TemporaryFolder folder;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        std::string bytes;
+        const auto put = [&bytes](std::uint32_t value, int count) {
+            for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i));
+        };
+        const bool extensible = kind.encoding == 0xFFFE;
+        const int width = kind.bits / 8;
+        bytes += "RIFF";
+        put(0, 4);
+        bytes += "WAVEfmt ";
+        put(extensible ? 40 : 16, 4);
+        put(kind.encoding, 2);
+        put(2, 2);
+        put(8000, 4);
+        put(8000 * 2 * width, 4);
+        put(2 * width, 2);
+        put(kind.bits, 2);
+        if (extensible) {
+            put(22, 2);
+            put(kind.bits, 2);
+            put(3, 4);
+            put(1, 2);  // the subformat: plain samples
+            bytes += std::string(14, '\0');
+        }
+        // A chunk of an odd size, with its padding byte, before the samples.
+        bytes += "note";
+        put(3, 4);
+        bytes += std::string(4, 'x');
+        bytes += "data";
+        put(static_cast<std::uint32_t>(kind.levels.size() * 2 * width) + 64, 4);
+        for (const std::uint32_t level : kind.levels) {
+            put(level, width);
+            put(level, width);
+        }
+        const auto path = folder.Path() / "kind.wav";
+        std::ofstream(path, std::ios::binary) << bytes;
+
+        Decoder decoder(path);
+        EXPECT_EQ(decoder.Channels(), 2);
+        EXPECT_EQ(decoder.SampleRate(), 8000);
+        // The data chunk says more than the file holds.
+        EXPECT_EQ(decoder.SampleCount(), 3);
+        EXPECT_EQ(decoder.Read(8), (std::vector<std::int16_t>{-16383, -16383, -32767, -32767, 16383, 16383}));
+        decoder.Seek(2);
+        EXPECT_EQ(decoder.Read(1), (std::vector<std::int16_t>{16383, 16383}));
+        EXPECT_TRUE(decoder.Read(1).empty());
+    }
 }
 
 TEST_F(SoundTest, EveryShippedClipCanBeHeard) {
