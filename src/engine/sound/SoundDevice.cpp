@@ -85,11 +85,8 @@ SoundDevice::SoundDevice(bool inMemory)
 SoundDevice::~SoundDevice() {
     if (mixer.joinable()) {
         Settle();
-        {
-            const std::scoped_lock lock(handOver);
-            closing = true;
-        }
-        handedOver.notify_all();
+        closing = true;
+        Wake();
         mixer.join();
     }
     for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
@@ -106,30 +103,37 @@ void SoundDevice::Mix(double seconds) {
     if (samples <= 0) return;
     samplesOwed -= samples;
     ++mixes;
-    {
-        const std::scoped_lock lock(handOver);
-        samplesToMix = samples;
-    }
+    samplesToMix = samples;
+    if (mixerAsleep) Wake();
+}
+
+void SoundDevice::Wake() {
+    // Taken once the change is made, so that a thread between its last look and its sleep cannot miss it.
+    { const std::scoped_lock lock(handOver); }
     handedOver.notify_all();
 }
 
 void SoundDevice::Settle() {
-    if (!mixer.joinable()) return;
+    if (!mixer.joinable() || LookFor([this] { return samplesToMix == 0; })) return;
     std::unique_lock lock(handOver);
+    settleAsleep = true;
     handedOver.wait(lock, [this] { return samplesToMix == 0; });
+    settleAsleep = false;
 }
 
 void SoundDevice::MixInMemory() {
-    std::unique_lock lock(handOver);
+    const auto handed = [this] { return samplesToMix > 0 || closing; };
     while (true) {
-        handedOver.wait(lock, [this] { return samplesToMix > 0 || closing; });
+        if (!LookFor(handed)) {
+            std::unique_lock lock(handOver);
+            mixerAsleep = true;
+            handedOver.wait(lock, handed);
+            mixerAsleep = false;
+        }
         if (closing) return;
-        const int samples = samplesToMix;
-        lock.unlock();
-        Render(samples);
-        lock.lock();
+        Render(samplesToMix);
         samplesToMix = 0;
-        handedOver.notify_all();
+        if (settleAsleep) Wake();
     }
 }
 

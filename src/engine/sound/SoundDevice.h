@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -60,6 +62,32 @@ private:
     /// The mixer thread's own work.
     void MixInMemory();
     void Render(int samples);
+    /// Wakes the other thread, which sleeps or is about to.
+    void Wake();
+
+    /// Whether `ready` comes true within a short while of looking: much less than a frame, and more than a
+    /// mix takes.
+    template <class Ready>
+    static bool LookFor(Ready ready) {
+        constexpr auto While = std::chrono::microseconds(150);
+        constexpr int LooksBetweenClocks = 64;
+        const auto until = std::chrono::steady_clock::now() + While;
+        do {
+            for (int look = 0; look < LooksBetweenClocks; ++look) {
+                if (ready()) return true;
+                Pause();
+            }
+        } while (std::chrono::steady_clock::now() < until);
+        return ready();
+    }
+    /// Lets the other thread of the core run a moment, while looking.
+    static void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
 
     double samplesOwed = 0;
     std::uint64_t mixes = 0;
@@ -67,11 +95,16 @@ private:
     std::deque<Block> lastSecond;
     int lastSecondSamples = 0;
 
+    /// Each side looks at `samplesToMix` for a while before it sleeps on `handedOver`, and the other wakes
+    /// it only when it sleeps: the next frame's mix mostly comes while the mixer thread still looks, and
+    /// then costs no call into the system.
     std::mutex handOver;
     std::condition_variable handedOver;
     /// Still to mix, or 0 when the mixer thread waits.
-    int samplesToMix = 0;
-    bool closing = false;
+    std::atomic<int> samplesToMix = 0;
+    std::atomic<bool> closing = false;
+    std::atomic<bool> mixerAsleep = false;
+    std::atomic<bool> settleAsleep = false;
     std::thread mixer;
 };
 
