@@ -134,7 +134,16 @@ void SoundDevice::MixInMemory() {
         Render(samplesToMix);
         samplesToMix = 0;
         if (settleAsleep) Wake();
+        while (!handed() && ReadAheadPiece()) {
+        }
     }
+}
+
+bool SoundDevice::ReadAheadPiece() {
+    const std::scoped_lock lock(readingAheadLock);
+    if (readingAhead.empty()) return false;
+    if (!readingAhead.front()->ReadPiece()) readingAhead.pop_front();
+    return true;
 }
 
 void SoundDevice::Render(int samples) {
@@ -225,7 +234,8 @@ bool Voice::Refill(bool loop) {
     }
     const std::size_t before = spare.size();
     while (!spare.empty()) {
-        auto samples = ahead.valid() ? ahead.get() : stream->Read(StreamBufferSamples);
+        auto samples = ahead ? ahead->Take() : stream->Read(StreamBufferSamples);
+        ahead.reset();
         if (samples.empty() && loop) {
             stream->Seek(0);
             samples = stream->Read(StreamBufferSamples);
@@ -236,9 +246,47 @@ bool Voice::Refill(bool loop) {
         spare.pop_back();
     }
     const bool refilled = spare.size() < before;
-    if (refilled)
-        ahead = std::async(std::launch::async, [this] { return stream->Read(StreamBufferSamples); });
+    if (refilled) ahead.emplace(device, *stream, StreamBufferSamples);
     return refilled;
+}
+
+ReadAhead::ReadAhead(SoundDevice& device, Decoder& stream, std::int64_t count)
+    : device(device), stream(stream), left(count) {
+    if (!device.mixer.joinable()) {
+        onThread = std::async(std::launch::async, [&stream, count] { return stream.Read(count); });
+        return;
+    }
+    const std::scoped_lock lock(device.readingAheadLock);
+    device.readingAhead.push_back(this);
+}
+
+ReadAhead::~ReadAhead() { Withdraw(); }
+
+void ReadAhead::Withdraw() {
+    if (onThread.valid()) {
+        onThread.wait();
+        return;
+    }
+    const std::scoped_lock lock(device.readingAheadLock);
+    std::erase(device.readingAhead, this);
+}
+
+bool ReadAhead::ReadPiece() {
+    constexpr std::int64_t PieceSamples = 1024;
+    const std::int64_t asked = std::min(left, PieceSamples);
+    const Samples piece = stream.Read(asked);
+    samples.insert(samples.end(), piece.begin(), piece.end());
+    const bool ended = piece.size() < static_cast<std::size_t>(asked * stream.Channels());
+    left = ended ? 0 : left - asked;
+    return left > 0;
+}
+
+ReadAhead::Samples ReadAhead::Take() {
+    if (onThread.valid()) return onThread.get();
+    Withdraw();
+    while (ReadPiece()) {
+    }
+    return std::move(samples);
 }
 
 }  // namespace engine

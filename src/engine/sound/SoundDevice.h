@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class ReadAhead;
+
 /// The sound card, or without a window a mixer that writes to memory. That one mixes on a thread of its own,
 /// from a call of `Mix` until the next use of the sound library, which waits for it: the library is never
 /// used by both threads at once, so the mix is the same as one made in place.
@@ -50,6 +52,8 @@ public:
     ALuint BufferOf(const SoundClip& clip);
 
 private:
+    friend class ReadAhead;
+
     struct Block {
         int samples = 0;
         double energy = 0;
@@ -64,6 +68,8 @@ private:
     void Render(int samples);
     /// Wakes the other thread, which sleeps or is about to.
     void Wake();
+    /// Whether there was a piece of a stream to read ahead, which the mixer thread then read.
+    bool ReadAheadPiece();
 
     /// Whether `ready` comes true within a short while of looking: much less than a frame, and more than a
     /// mix takes.
@@ -106,6 +112,39 @@ private:
     std::atomic<bool> mixerAsleep = false;
     std::atomic<bool> settleAsleep = false;
     std::thread mixer;
+    /// Held while the mixer thread reads a piece ahead, which it takes from the first of these.
+    std::mutex readingAheadLock;
+    std::deque<ReadAhead*> readingAhead;
+};
+
+/// The next samples of a stream, read before they are wanted: on a thread of their own, or without a sound
+/// card by the mixer thread, a piece at a time while it has nothing to mix, and what it has not read yet when
+/// they are wanted is read then. The stream is left alone until they are taken.
+class ReadAhead {
+public:
+    using Samples = std::vector<std::int16_t>;
+
+    ReadAhead(SoundDevice& device, Decoder& stream, std::int64_t count);
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+    ~ReadAhead();
+
+    /// The same samples as `stream.Read(count)`, once only.
+    Samples Take();
+
+private:
+    friend class SoundDevice;
+
+    /// Leaves the mixer thread's list, after the piece that it may be reading.
+    void Withdraw();
+    /// False once all is read.
+    bool ReadPiece();
+
+    SoundDevice& device;
+    Decoder& stream;
+    std::int64_t left;
+    Samples samples;
+    std::future<Samples> onThread;
 };
 
 /// One clip sounding on the device. A long one is decoded as it goes, so that starting it delays no frame.
@@ -138,8 +177,8 @@ private:
     std::optional<Settings> followed;
     std::uint64_t followedAtMix = 0;
     std::optional<Decoder> stream;
-    /// The stream's next block, decoded on another thread, which has the stream to itself until then.
-    std::future<std::vector<std::int16_t>> ahead;
+    /// The stream's next block.
+    std::optional<ReadAhead> ahead;
     std::vector<ALuint> buffers;
     std::vector<ALuint> spare;
 };
