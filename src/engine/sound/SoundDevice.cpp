@@ -85,11 +85,8 @@ SoundDevice::SoundDevice(bool inMemory)
 SoundDevice::~SoundDevice() {
     if (mixer.joinable()) {
         Settle();
-        {
-            const std::scoped_lock lock(handOver);
-            closing = true;
-        }
-        handedOver.notify_all();
+        closing = true;
+        Wake();
         mixer.join();
     }
     for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
@@ -106,31 +103,47 @@ void SoundDevice::Mix(double seconds) {
     if (samples <= 0) return;
     samplesOwed -= samples;
     ++mixes;
-    {
-        const std::scoped_lock lock(handOver);
-        samplesToMix = samples;
-    }
+    samplesToMix = samples;
+    if (mixerAsleep) Wake();
+}
+
+void SoundDevice::Wake() {
+    // Taken once the change is made, so that a thread between its last look and its sleep cannot miss it.
+    { const std::scoped_lock lock(handOver); }
     handedOver.notify_all();
 }
 
 void SoundDevice::Settle() {
-    if (!mixer.joinable()) return;
+    if (!mixer.joinable() || LookFor([this] { return samplesToMix == 0; })) return;
     std::unique_lock lock(handOver);
+    settleAsleep = true;
     handedOver.wait(lock, [this] { return samplesToMix == 0; });
+    settleAsleep = false;
 }
 
 void SoundDevice::MixInMemory() {
-    std::unique_lock lock(handOver);
+    const auto handed = [this] { return samplesToMix > 0 || closing; };
     while (true) {
-        handedOver.wait(lock, [this] { return samplesToMix > 0 || closing; });
+        if (!LookFor(handed)) {
+            std::unique_lock lock(handOver);
+            mixerAsleep = true;
+            handedOver.wait(lock, handed);
+            mixerAsleep = false;
+        }
         if (closing) return;
-        const int samples = samplesToMix;
-        lock.unlock();
-        Render(samples);
-        lock.lock();
+        Render(samplesToMix);
         samplesToMix = 0;
-        handedOver.notify_all();
+        if (settleAsleep) Wake();
+        while (!handed() && ReadAheadPiece()) {
+        }
     }
+}
+
+bool SoundDevice::ReadAheadPiece() {
+    const std::scoped_lock lock(readingAheadLock);
+    if (readingAhead.empty()) return false;
+    if (!readingAhead.front()->ReadPiece()) readingAhead.pop_front();
+    return true;
 }
 
 void SoundDevice::Render(int samples) {
@@ -221,7 +234,8 @@ bool Voice::Refill(bool loop) {
     }
     const std::size_t before = spare.size();
     while (!spare.empty()) {
-        auto samples = ahead.valid() ? ahead.get() : stream->Read(StreamBufferSamples);
+        auto samples = ahead ? ahead->Take() : stream->Read(StreamBufferSamples);
+        ahead.reset();
         if (samples.empty() && loop) {
             stream->Seek(0);
             samples = stream->Read(StreamBufferSamples);
@@ -232,9 +246,47 @@ bool Voice::Refill(bool loop) {
         spare.pop_back();
     }
     const bool refilled = spare.size() < before;
-    if (refilled)
-        ahead = std::async(std::launch::async, [this] { return stream->Read(StreamBufferSamples); });
+    if (refilled) ahead.emplace(device, *stream, StreamBufferSamples);
     return refilled;
+}
+
+ReadAhead::ReadAhead(SoundDevice& device, Decoder& stream, std::int64_t count)
+    : device(device), stream(stream), left(count) {
+    if (!device.mixer.joinable()) {
+        onThread = std::async(std::launch::async, [&stream, count] { return stream.Read(count); });
+        return;
+    }
+    const std::scoped_lock lock(device.readingAheadLock);
+    device.readingAhead.push_back(this);
+}
+
+ReadAhead::~ReadAhead() { Withdraw(); }
+
+void ReadAhead::Withdraw() {
+    if (onThread.valid()) {
+        onThread.wait();
+        return;
+    }
+    const std::scoped_lock lock(device.readingAheadLock);
+    std::erase(device.readingAhead, this);
+}
+
+bool ReadAhead::ReadPiece() {
+    constexpr std::int64_t PieceSamples = 1024;
+    const std::int64_t asked = std::min(left, PieceSamples);
+    const Samples piece = stream.Read(asked);
+    samples.insert(samples.end(), piece.begin(), piece.end());
+    const bool ended = piece.size() < static_cast<std::size_t>(asked * stream.Channels());
+    left = ended ? 0 : left - asked;
+    return left > 0;
+}
+
+ReadAhead::Samples ReadAhead::Take() {
+    if (onThread.valid()) return onThread.get();
+    Withdraw();
+    while (ReadPiece()) {
+    }
+    return std::move(samples);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -17,6 +19,8 @@
 #include "engine/sound/SoundClip.h"
 
 namespace engine {
+
+class ReadAhead;
 
 /// The sound card, or without a window a mixer that writes to memory. That one mixes on a thread of its own,
 /// from a call of `Mix` until the next use of the sound library, which waits for it: the library is never
@@ -48,6 +52,8 @@ public:
     ALuint BufferOf(const SoundClip& clip);
 
 private:
+    friend class ReadAhead;
+
     struct Block {
         int samples = 0;
         double energy = 0;
@@ -60,6 +66,34 @@ private:
     /// The mixer thread's own work.
     void MixInMemory();
     void Render(int samples);
+    /// Wakes the other thread, which sleeps or is about to.
+    void Wake();
+    /// Whether there was a piece of a stream to read ahead, which the mixer thread then read.
+    bool ReadAheadPiece();
+
+    /// Whether `ready` comes true within a short while of looking: much less than a frame, and more than a
+    /// mix takes.
+    template <class Ready>
+    static bool LookFor(Ready ready) {
+        constexpr auto While = std::chrono::microseconds(150);
+        constexpr int LooksBetweenClocks = 64;
+        const auto until = std::chrono::steady_clock::now() + While;
+        do {
+            for (int look = 0; look < LooksBetweenClocks; ++look) {
+                if (ready()) return true;
+                Pause();
+            }
+        } while (std::chrono::steady_clock::now() < until);
+        return ready();
+    }
+    /// Lets the other thread of the core run a moment, while looking.
+    static void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
 
     double samplesOwed = 0;
     std::uint64_t mixes = 0;
@@ -67,12 +101,50 @@ private:
     std::deque<Block> lastSecond;
     int lastSecondSamples = 0;
 
+    /// Each side looks at `samplesToMix` for a while before it sleeps on `handedOver`, and the other wakes
+    /// it only when it sleeps: the next frame's mix mostly comes while the mixer thread still looks, and
+    /// then costs no call into the system.
     std::mutex handOver;
     std::condition_variable handedOver;
     /// Still to mix, or 0 when the mixer thread waits.
-    int samplesToMix = 0;
-    bool closing = false;
+    std::atomic<int> samplesToMix = 0;
+    std::atomic<bool> closing = false;
+    std::atomic<bool> mixerAsleep = false;
+    std::atomic<bool> settleAsleep = false;
     std::thread mixer;
+    /// Held while the mixer thread reads a piece ahead, which it takes from the first of these.
+    std::mutex readingAheadLock;
+    std::deque<ReadAhead*> readingAhead;
+};
+
+/// The next samples of a stream, read before they are wanted: on a thread of their own, or without a sound
+/// card by the mixer thread, a piece at a time while it has nothing to mix, and what it has not read yet when
+/// they are wanted is read then. The stream is left alone until they are taken.
+class ReadAhead {
+public:
+    using Samples = std::vector<std::int16_t>;
+
+    ReadAhead(SoundDevice& device, Decoder& stream, std::int64_t count);
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+    ~ReadAhead();
+
+    /// The same samples as `stream.Read(count)`, once only.
+    Samples Take();
+
+private:
+    friend class SoundDevice;
+
+    /// Leaves the mixer thread's list, after the piece that it may be reading.
+    void Withdraw();
+    /// False once all is read.
+    bool ReadPiece();
+
+    SoundDevice& device;
+    Decoder& stream;
+    std::int64_t left;
+    Samples samples;
+    std::future<Samples> onThread;
 };
 
 /// One clip sounding on the device. A long one is decoded as it goes, so that starting it delays no frame.
@@ -105,8 +177,8 @@ private:
     std::optional<Settings> followed;
     std::uint64_t followedAtMix = 0;
     std::optional<Decoder> stream;
-    /// The stream's next block, decoded on another thread, which has the stream to itself until then.
-    std::future<std::vector<std::int16_t>> ahead;
+    /// The stream's next block.
+    std::optional<ReadAhead> ahead;
     std::vector<ALuint> buffers;
     std::vector<ALuint> spare;
 };

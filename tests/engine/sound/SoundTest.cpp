@@ -3,6 +3,7 @@
 #include "engine/core/Tallies.h"
 #include "engine/device/TemporaryFolder.h"
 #include "engine/sound/Decoder.h"
+#include "engine/sound/SoundDevice.h"
 #include "engine/sound/SoundSource.h"
 #include "support/GameTest.h"
 #include "support/Tone.h"
@@ -181,6 +182,51 @@ TEST_F(SoundTest, EveryShippedClipCanBeHeard) {
         source.Play();
         Seconds(1);
         EXPECT_GT(SoundListener::Loudness(), 0.002) << clip.File();
+    }
+}
+
+/// Without a sound card the mixer thread reads a stream ahead in pieces, and the rest is read when it is
+/// taken; either way the samples are those of one read, up to the end of the file.
+TEST_F(SoundTest, AStreamReadAheadGivesTheSamplesOfOneRead) {
+    LaunchBare();
+    const TemporaryFolder folder;
+    const auto path = folder.Path() / "stream.wav";
+    // A stereo pattern that never repeats, so that a piece out of place or a lost one shows.
+    constexpr std::int64_t FileSamples = 5000;
+    std::string bytes = Tone(FileSamples / 44100.0);
+    // Two channels, each half as long: the channels, the bytes a second and those of a sample of both.
+    bytes[22] = 2;
+    constexpr std::uint32_t BytesASecond = 44100 * 4;
+    for (int i = 0; i < 4; ++i)
+        bytes[static_cast<std::size_t>(28 + i)] = static_cast<char>(BytesASecond >> (8 * i));
+    bytes[32] = 4;
+    for (std::int64_t i = 0; i < FileSamples; ++i) {
+        const auto value = static_cast<std::uint16_t>(i * 7919 % 65521);
+        bytes[static_cast<std::size_t>(44 + 2 * i)] = static_cast<char>(value & 0xFF);
+        bytes[static_cast<std::size_t>(45 + 2 * i)] = static_cast<char>(value >> 8);
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    SoundDevice device(true);
+    ASSERT_TRUE(device.IsOpen());
+    const struct {
+        std::int64_t start, count;
+        int mixesBefore;
+    } cases[] = {{0, 2000, 0}, {0, 2000, 8}, {700, 1200, 3}, {1500, 4000, 8}};
+    for (const auto& [start, count, mixesBefore] : cases) {
+        SCOPED_TRACE(testing::Message() << start << "+" << count << " after " << mixesBefore);
+        Decoder once(path);
+        once.Seek(start);
+        const auto expected = once.Read(count);
+        ASSERT_EQ(expected.size(), 2 * static_cast<std::size_t>(std::min(count, FileSamples / 2 - start)));
+
+        Decoder stream(path);
+        stream.Seek(start);
+        ReadAhead ahead(device, stream, count);
+        for (int mix = 0; mix < mixesBefore; ++mix) device.Mix(0.01);
+        device.Settle();
+        EXPECT_EQ(ahead.Take(), expected);
+        EXPECT_TRUE(stream.Read(1).empty() == (start + count >= FileSamples / 2));
     }
 }
 
