@@ -45,7 +45,7 @@ public:
         samples = ov_pcm_total(&file, -1);
         if (!info || samples < 0) return false;
         rate = static_cast<int>(info->rate);
-        channels = info->channels;
+        channels = width = info->channels;
         return true;
     }
 
@@ -61,7 +61,9 @@ public:
             // A hole in the data is skipped; the end, or a fault, ends the read.
             if (read == OV_HOLE) continue;
             if (read <= 0) return;
-            const int width = ov_info(&file, section)->channels;
+            // A chained file whose next stream has other channels ends where it begins.
+            const vorbis_info* info = ov_info(&file, section);
+            if (!info || info->channels != width) return;
             for (long i = 0; i < read; ++i) {
                 for (int channel = 0; channel < width; ++channel) levels.push_back(channels[channel][i]);
             }
@@ -72,6 +74,7 @@ public:
 private:
     OggVorbis_File file{};
     bool open = false;
+    int width = 0;
 };
 
 /// Uncompressed RIFF WAVE: integers of 8 to 32 bits, or 32-bit floats.
