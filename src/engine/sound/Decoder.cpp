@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <span>
@@ -93,7 +94,7 @@ public:
             if (!file.read(header.data(), header.size())) return false;
             const std::string_view id(header.data(), 4);
             const std::uint32_t size = Little<std::uint32_t>(std::span(header).subspan(4));
-            const std::streamoff next = file.tellg() + static_cast<std::streamoff>(size + size % 2);
+            const std::streamoff next = file.tellg() + (std::streamoff{size} + size % 2);
             if (id == "fmt ") {
                 described = ReadFormat(size, rate, channels);
                 if (!described) return false;
@@ -225,9 +226,10 @@ std::vector<std::int16_t> Decoder::Read(std::int64_t count) {
     std::vector<float> levels;
     levels.reserve(static_cast<std::size_t>(count * channels));
     format->Read(count, levels);
-    // Vorbis peaks may pass 1.
+    // Vorbis peaks may pass 1, and a float file may hold anything: what is not a number is silence.
     std::vector<std::int16_t> samples(levels.size());
     std::ranges::transform(levels, samples.begin(), [](float level) {
+        if (std::isnan(level)) return std::int16_t{0};
         return static_cast<std::int16_t>(std::clamp(level, -1.0F, 1.0F) * INT16_MAX);
     });
     return samples;
