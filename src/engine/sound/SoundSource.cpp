@@ -1,5 +1,6 @@
 #include "engine/sound/SoundSource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -92,7 +93,10 @@ void SoundSource::SetClip(SoundClip value) {
 }
 
 void SoundSource::DecodeAhead(const SoundClip& clip) {
-    if (clip) Service<SoundOutput>().toDecode.push_back({clip, Time::Frame()});
+    auto& toDecode = Service<SoundOutput>().toDecode;
+    // Each prop of a kind asks for the same sounds, which would hold up the others a frame each.
+    const auto asked = [&](const SoundOutput::Asked& waiting) { return waiting.clip == clip; };
+    if (clip && std::ranges::none_of(toDecode, asked)) toDecode.push_back({clip, Time::Frame()});
 }
 
 void SoundSource::Play(float fromSeconds) {

@@ -19,8 +19,8 @@ inline void AfterRealSeconds(engine::Tracked& owner, float seconds, engine::Acti
 }
 
 void PlayPropSound(std::string_view name, float volume = 1);
-/// For each sound that a prop may make, as it starts: the sound is decoded meanwhile on a thread of its own,
-/// so that no frame of the drive waits for it.
+/// For each sound that a prop may make, as it starts: the sound is decoded after the level's load, one a
+/// frame, so that no frame of the drive waits for it.
 void PreparePropSound(std::string_view name);
 void AddPoints(int points);
 

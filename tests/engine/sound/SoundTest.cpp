@@ -88,8 +88,9 @@ TEST_F(SoundTest, AShortClipIsDecodedAheadOneAFrameAfterTheLoadAndSoundsAsAnyOth
     LaunchBare();
     const auto held = [] { return Service<HeldMemory>().sounds; };
     const std::int64_t before = held();
-    // Only the last is short and sound: the stream decodes as it plays, and the torn one not at all.
-    for (const char* path : {"tones/streamed", "tones/torn", "tones/short"})
+    // Only the last is short and sound: the stream decodes as it plays, and the torn one not at all. A clip
+    // asked again while it waits, as each prop of a kind asks for its sounds, takes no frame more.
+    for (const char* path : {"tones/streamed", "tones/torn", "tones/streamed", "tones/short"})
         SoundSource::DecodeAhead(SoundClip::Find(path));
     Frames(3);
     EXPECT_EQ(held(), before);
