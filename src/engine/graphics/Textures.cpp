@@ -117,7 +117,7 @@ Texture Textures::Upload(const Pixels& pixels) const {
     return texture;
 }
 
-bool Textures::UploadTogether(std::span<const Sprite> set, float density, float frameDensity) {
+void Textures::UploadTogether(std::span<const Sprite> set, float density, float frameDensity) {
     std::vector<Sprite> missing;
     std::vector<float> densities;
     std::vector<Pixels> images;
@@ -135,7 +135,11 @@ bool Textures::UploadTogether(std::span<const Sprite> set, float density, float 
         layout.width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(layout.width)));
         layout.height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(layout.height)));
     }
-    if (layout.width > largestSide || layout.height > largestSide) return false;
+    if (layout.width > largestSide || layout.height > largestSide) {
+        for (std::size_t i = 0; i < images.size(); ++i)
+            pictures.emplace(std::pair{&missing[i].Name(), densities[i]}, Upload(images[i]));
+        return;
+    }
 
     Pixels page(layout.width, layout.height);
     for (std::size_t i = 0; i < images.size(); ++i) Place(page, images[i], layout.corners[i]);
@@ -148,7 +152,6 @@ bool Textures::UploadTogether(std::span<const Sprite> set, float density, float 
         texture.area = Rect{corner.x / sheet->size.x, corner.y / sheet->size.y, share.x, share.y};
         pictures.emplace(std::pair{&missing[i].Name(), densities[i]}, std::move(texture));
     }
-    return true;
 }
 
 const Texture& Textures::Of(const Sprite& sprite, float density, float frameDensity) {
@@ -156,8 +159,11 @@ const Texture& Textures::Of(const Sprite& sprite, float density, float frameDens
     auto found = pictures.find(key);
     if (found == pictures.end()) {
         const auto set = sprite.Together();
-        if (set.empty() || !UploadTogether(set, density, frameDensity))
+        if (set.empty()) {
             pictures.emplace(key, Upload(sprite.Rasterize(key.second)));
+        } else {
+            UploadTogether(set, density, frameDensity);
+        }
         found = pictures.find(key);
     }
     found->second.sheet->lastUse = Time::Real();

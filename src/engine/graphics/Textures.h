@@ -52,9 +52,9 @@ public:
 
 private:
     Texture Upload(const Pixels& pixels) const;
-    /// Makes the textures of the pictures of a set that are not made yet, all on one sheet. False when they
-    /// would not fit on one.
-    bool UploadTogether(std::span<const Sprite> set, float density, float frameDensity);
+    /// Makes the textures of the pictures of a set that are not made yet, all on one sheet, or each alone
+    /// when they would not fit on one.
+    void UploadTogether(std::span<const Sprite> set, float density, float frameDensity);
     /// The GL driver keeps a destroyed texture's pixels while the texture bound last, or a frame not yet
     /// finished, still refers to it: after a scene change the pictures of both scenes would be in memory at
     /// once.
