@@ -186,6 +186,52 @@ TEST(PatchesTest, OnlyWhatHasDetailKeepsItsTexture) {
     EXPECT_LT(textured, 0.2);
 }
 
+TEST(PatchesTest, PatchesPackedAloneReadTheTexelsTheyReadInTheirPicture) {
+    // Clear above, detail in the middle, one colour below.
+    Pixels picture(640, 120);
+    for (int y = 48; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const auto detail = static_cast<std::uint8_t>((x * 7) ^ (y * 13));
+            picture.At(x, y) = y < 72 ? Pixel{detail, 40, 90, 255} : Pixel{30, 120, 60, 255};
+        }
+    }
+    const std::vector<Patch> patches = CutIntoPatches(picture);
+    const auto packed = PackPatches(picture, patches, 2048);
+    ASSERT_TRUE(packed);
+    const Pixels& page = packed->page;
+    EXPECT_LT(page.width * page.height, picture.width * picture.height * 3 / 4);
+    ASSERT_EQ(packed->areas.size(), patches.size());
+
+    int compared = 0;
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+        if (patches[i].wash) continue;
+        const Rect& part = patches[i].part;
+        const Rect& area = packed->areas[i];
+        const auto texel = [](float fraction, int side) {
+            return static_cast<int>(std::lround(fraction * side));
+        };
+        // With the rim that filtering reads beyond the patch, and the picture's edge repeated at its edge.
+        for (int y = picture.height - texel(part.Max().y, picture.height) - 1;
+             y <= picture.height - texel(part.y, picture.height); ++y) {
+            for (int x = texel(part.x, picture.width) - 1; x <= texel(part.Max().x, picture.width); ++x) {
+                const Pixel& there = page.At(texel(area.x, page.width) + x, texel(area.y, page.height) + y);
+                ASSERT_EQ(there, picture.At(std::clamp(x, 0, picture.width - 1),
+                                            std::clamp(y, 0, picture.height - 1)))
+                    << "patch " << i << " at " << x << ", " << y;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, picture.width * 24);
+
+    // All detail: the page would save nothing.
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x ^ y), 0, 0, 255};
+    }
+    EXPECT_FALSE(PackPatches(picture, CutIntoPatches(picture), 2048));
+}
+
 TEST(PainterTest, APictureAtATexelAPixelMovesOnToWholePixels) {
     struct Case {
         Affine toPixels;

@@ -112,9 +112,10 @@ void Painter::Quad(const Affine& toPixels, const Rect& area, const Rect& part, C
                                      vertex({0, 1}, top)});
 }
 
-const Texture& Painter::TextureFor(const Sprite& sprite, const Affine& toPixels, Vec2 drawnSize) {
+const Texture& Painter::TextureFor(const Sprite& sprite, const Affine& toPixels, Vec2 drawnSize,
+                                   Drawn drawn) {
     const Vec2 density = Vec2{Length(toPixels.x), Length(toPixels.y)} * drawnSize / sprite.Box().Size();
-    return batch->textures.Of(sprite, std::max(density.x, density.y), frameDensity);
+    return batch->textures.Of(sprite, std::max(density.x, density.y), frameDensity, drawn);
 }
 
 void Painter::Patches(const Texture& texture, const Affine& toPixels, const Rect& area, const Rect& part,
@@ -137,7 +138,8 @@ void Painter::Patches(const Texture& texture, const Affine& toPixels, const Rect
         return;
     }
     const Affine placed = OnWholePixels(toPixels, area, texture.size);
-    for (const Patch& patch : texture.patches) {
+    for (std::size_t i = 0; i < texture.patches.size(); ++i) {
+        const Patch& patch = texture.patches[i];
         const Rect shown = Intersection(patch.part, part);
         if (IsEmpty(shown)) continue;
         const auto colorAt = [&](float y) {
@@ -146,6 +148,7 @@ void Painter::Patches(const Texture& texture, const Affine& toPixels, const Rect
                                 (y - patch.part.y) / patch.part.height);
         };
         Use(patch.wash ? nullptr : &texture, patch.opaque && color.a >= 1);
+        if (!patch.wash && !texture.patchAreas.empty()) batch->area = texture.patchAreas[i];
         Quad(placed, PartOf(area, shown), shown, colorAt(shown.y), colorAt(shown.Max().y));
     }
 }
@@ -155,7 +158,8 @@ void Painter::Picture(const Sprite& sprite, const Affine& place, const Rect& are
     const Affine toPixels = view * place;
     const Rect pixels = toPixels.Bounds(area);
     if (!sprite || color.a <= 0 || IsEmpty(pixels) || !pixels.Overlaps(clips.back())) return;
-    Patches(TextureFor(sprite, toPixels, area.Size()), toPixels, area, part, color);
+    const auto drawn = IsUpright(toPixels) ? Drawn::InPatches : Drawn::Whole;
+    Patches(TextureFor(sprite, toPixels, area.Size(), drawn), toPixels, area, part, color);
 }
 
 void Painter::Sliced(const Sprite& sprite, const Affine& place, const Rect& area, Color color) {
@@ -169,7 +173,7 @@ void Painter::Sliced(const Sprite& sprite, const Affine& place, const Rect& area
 
     const std::array cuts{Vec2{0}, low / size, 1.0F - high / size, Vec2{1}};
     const std::array edges{area.Min(), area.Min() + low * shrink, area.Max() - high * shrink, area.Max()};
-    const Texture& texture = TextureFor(sprite, toPixels, size * shrink);
+    const Texture& texture = TextureFor(sprite, toPixels, size * shrink, Drawn::Whole);
     Use(&texture, false);
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
@@ -198,7 +202,7 @@ void Painter::Radial(const Sprite& sprite, const Affine& place, const Rect& area
                      Color color) {
     if (!sprite || fraction <= 0) return;
     const Affine toPixels = view * place;
-    Use(&TextureFor(sprite, toPixels, area.Size()), false);
+    Use(&TextureFor(sprite, toPixels, area.Size(), Drawn::Whole), false);
     const auto vertex = [&](Vec2 uv) {
         return ToVertex(toPixels.Point(area.Min() + uv * area.Size()), uv, color * light, batch->area);
     };
@@ -223,7 +227,8 @@ void Painter::Fill(const Affine& place, const Rect& area, Color bottom, Color to
 void Painter::Triangles(const Sprite& sprite, const Affine& place, std::span<const Vertex> vertices,
                         std::span<const int> indices, Color color) {
     const Affine toPixels = view * place;
-    const Texture* texture = sprite ? &TextureFor(sprite, toPixels, sprite.WorldBox().Size()) : nullptr;
+    const Texture* texture =
+        sprite ? &TextureFor(sprite, toPixels, sprite.WorldBox().Size(), Drawn::Whole) : nullptr;
     const bool solid =
         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
     Use(texture, solid && color.a >= 1 && (!texture || texture->opaque));

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/graphics/Patches.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextLayout.h"
 
@@ -66,7 +67,7 @@ public:
 private:
     struct Batch;
 
-    const Texture& TextureFor(const Sprite& sprite, const Affine& toPixels, Vec2 drawnSize);
+    const Texture& TextureFor(const Sprite& sprite, const Affine& toPixels, Vec2 drawnSize, Drawn drawn);
     void Patches(const Texture& texture, const Affine& toPixels, const Rect& area, const Rect& part,
                  Color color);
     void Quad(const Affine& toPixels, const Rect& area, const Rect& part, Color bottom, Color top);

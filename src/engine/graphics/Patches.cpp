@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numeric>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -9,6 +12,9 @@ namespace {
 using Pixel = Pixels::Pixel;
 
 constexpr int CellWidth = 32;
+constexpr int Margin = 1;
+/// A picture's patches go on a page of their own when it has at most this share of the picture's texels.
+constexpr double WorthPacking = 0.75;
 constexpr int CellHeight = 12;
 /// Below this many pixels a side, the further calls cost more than they save.
 constexpr int WorthCutting = 160;
@@ -74,6 +80,17 @@ bool CanJoin(const Patch& a, const Patch& b) {
     return a.opaque == b.opaque && a.wash == b.wash && (!a.wash || a.wash->top == a.wash->bottom);
 }
 
+/// The texels of a patch.
+TexelBlock TexelsOf(const Pixels& picture, const Rect& part) {
+    const auto texel = [](float fraction, int side) {
+        return static_cast<int>(std::lround(fraction * side));
+    };
+    const int left = texel(part.x, picture.width);
+    const int top = picture.height - texel(part.Max().y, picture.height);
+    return {left, top, texel(part.Max().x, picture.width) - left,
+            picture.height - texel(part.y, picture.height) - top};
+}
+
 }  // namespace
 
 std::vector<Patch> CutIntoPatches(const Pixels& pixels) {
@@ -103,6 +120,77 @@ std::vector<Patch> CutIntoPatches(const Pixels& pixels) {
     std::ranges::stable_sort(
         patches, {}, [](const Patch& patch) { return std::pair(patch.wash.has_value(), patch.opaque); });
     return patches;
+}
+
+PageLayout LayOut(std::span<const TexelBlock> blocks) {
+    const auto padded = [](int side) { return side + 2 * Margin; };
+    double area = 0;
+    PageLayout layout;
+    for (const TexelBlock& block : blocks) {
+        area += static_cast<double>(padded(block.width)) * padded(block.height);
+        layout.width = std::max(layout.width, padded(block.width));
+    }
+    layout.width = std::max(layout.width, static_cast<int>(std::ceil(std::sqrt(area))));
+
+    std::vector<std::size_t> order(blocks.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return blocks[i].height; });
+    layout.places.resize(blocks.size());
+    int x = 0;
+    int y = 0;
+    int shelf = 0;
+    for (const std::size_t i : order) {
+        const TexelBlock& block = blocks[i];
+        if (x + padded(block.width) > layout.width) {
+            x = 0;
+            y += std::exchange(shelf, 0);
+        }
+        layout.places[i] = {x + Margin, y + Margin, block.width, block.height};
+        x += padded(block.width);
+        shelf = std::max(shelf, padded(block.height));
+    }
+    layout.height = y + shelf;
+    return layout;
+}
+
+void Place(Pixels& page, const Pixels& image, const TexelBlock& block, const TexelBlock& place) {
+    for (int y = -Margin; y < block.height + Margin; ++y) {
+        const Pixel* row = &image.At(0, std::clamp(block.y + y, 0, image.height - 1));
+        Pixel* to = &page.At(place.x, place.y + y);
+        for (int x = -Margin; x < block.width + Margin; ++x)
+            to[x] = row[std::clamp(block.x + x, 0, image.width - 1)];
+    }
+}
+
+std::optional<PatchPage> PackPatches(const Pixels& picture, std::span<const Patch> patches, int largestSide) {
+    std::vector<TexelBlock> blocks;
+    for (const Patch& patch : patches) {
+        if (!patch.wash) blocks.push_back(TexelsOf(picture, patch.part));
+    }
+    if (blocks.empty()) return std::nullopt;
+    const PageLayout layout = LayOut(blocks);
+    if (static_cast<double>(layout.width) * layout.height >
+            WorthPacking * static_cast<double>(picture.width) * picture.height ||
+        std::max(layout.width, layout.height) > largestSide)
+        return std::nullopt;
+
+    PatchPage packed{Pixels(layout.width, layout.height), {}};
+    const Vec2 page{layout.width, layout.height};
+    std::size_t placed = 0;
+    for (const Patch& patch : patches) {
+        if (patch.wash) {
+            packed.areas.emplace_back();
+            continue;
+        }
+        const TexelBlock& block = blocks[placed];
+        const TexelBlock& place = layout.places[placed++];
+        Place(packed.page, picture, block, place);
+        const Vec2 shift{place.x - block.x, place.y - block.y};
+        packed.areas.push_back(Rect{shift.x / page.x, shift.y / page.y,
+                                    static_cast<float>(picture.width) / page.x,
+                                    static_cast<float>(picture.height) / page.y});
+    }
+    return packed;
 }
 
 }  // namespace engine

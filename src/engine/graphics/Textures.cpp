@@ -21,9 +21,6 @@ constexpr double KeepPictureSeconds = 4;
 constexpr double KeepTextSeconds = 1;
 /// When the driver does not say.
 constexpr int DefaultLargestSide = 2048;
-/// Around each picture of a sheet its edge repeats, so that filtering at the edge reads what it would at the
-/// edge of a texture of its own.
-constexpr int Margin = 1;
 
 /// With how many pixels to the art unit a picture is made, when it is to be drawn at `density`.
 float DensityFor(const Sprite& sprite, float density, float frameDensity) {
@@ -55,51 +52,6 @@ Texture Describe(const Pixels& pixels) {
     return texture;
 }
 
-/// Where each picture lies on a sheet, with its margin, and the sheet's size.
-struct Layout {
-    std::vector<SDL_Point> corners;
-    int width = 0;
-    int height = 0;
-};
-
-/// On shelves, the tallest pictures first, in a sheet about as wide as it is high.
-Layout Pack(std::span<const Pixels> images) {
-    const auto padded = [](int side) { return side + 2 * Margin; };
-    double area = 0;
-    Layout layout;
-    for (const Pixels& image : images) {
-        area += static_cast<double>(padded(image.width)) * padded(image.height);
-        layout.width = std::max(layout.width, padded(image.width));
-    }
-    layout.width = std::max(layout.width, static_cast<int>(std::ceil(std::sqrt(area))));
-
-    std::vector<std::size_t> order(images.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return images[i].height; });
-    layout.corners.resize(images.size());
-    SDL_Point at{0, 0};
-    int shelf = 0;
-    for (const std::size_t i : order) {
-        if (at.x + padded(images[i].width) > layout.width) at = {0, std::exchange(shelf, 0) + at.y};
-        layout.corners[i] = at;
-        at.x += padded(images[i].width);
-        shelf = std::max(shelf, padded(images[i].height));
-    }
-    layout.height = at.y + shelf;
-    return layout;
-}
-
-/// Copies `image` with its margin to `corner` of `page`.
-void Place(Pixels& page, const Pixels& image, SDL_Point corner) {
-    for (int y = -Margin; y < image.height + Margin; ++y) {
-        const Pixels::Pixel* row = &image.At(0, std::clamp(y, 0, image.height - 1));
-        Pixels::Pixel* to = &page.At(corner.x, corner.y + Margin + y);
-        std::fill_n(to, Margin, row[0]);
-        std::copy_n(row, image.width, to + Margin);
-        std::fill_n(to + Margin + image.width, Margin, row[image.width - 1]);
-    }
-}
-
 }  // namespace
 
 Textures::Textures(SDL_Renderer& renderer) : renderer(renderer) {
@@ -111,10 +63,22 @@ Textures::Textures(SDL_Renderer& renderer) : renderer(renderer) {
     if (largestSide <= 0) largestSide = DefaultLargestSide;
 }
 
-Texture Textures::Upload(const Pixels& pixels) const {
+Texture Textures::Upload(const Pixels& pixels, Drawn drawn) const {
     Texture texture = Describe(pixels);
+    if (drawn == Drawn::InPatches && PackPatches(texture, pixels)) return texture;
     texture.sheet = MakeSheet(renderer, pixels);
     return texture;
+}
+
+bool Textures::PackPatches(Texture& texture, const Pixels& pixels) const {
+    // The software renderer rounds where each texel lies, which would move a patch's texels by one here and
+    // there from where its whole picture has them. It only draws screenshots, which keep nothing.
+    if (software) return false;
+    auto packed = engine::PackPatches(pixels, texture.patches, largestSide);
+    if (!packed) return false;
+    texture.sheet = MakeSheet(renderer, packed->page);
+    texture.patchAreas = std::move(packed->areas);
+    return true;
 }
 
 void Textures::UploadTogether(std::span<const Sprite> set, float density, float frameDensity) {
@@ -123,12 +87,14 @@ void Textures::UploadTogether(std::span<const Sprite> set, float density, float 
     std::vector<Pixels> images;
     for (const Sprite& sprite : set) {
         const float own = DensityFor(sprite, density, frameDensity);
-        if (pictures.contains({&sprite.Name(), own})) continue;
+        if (pictures.contains({&sprite.Name(), own, Drawn::Whole})) continue;
         missing.push_back(sprite);
         densities.push_back(own);
         images.push_back(sprite.Rasterize(own));
     }
-    Layout layout = Pack(images);
+    std::vector<TexelBlock> blocks;
+    for (const Pixels& image : images) blocks.push_back(AllOf(image));
+    PageLayout layout = LayOut(blocks);
     // The software renderer finds the texels of a picture by whole numbers, which its place on the sheet
     // gives exactly when the sheet's sides are powers of two.
     if (software) {
@@ -137,34 +103,41 @@ void Textures::UploadTogether(std::span<const Sprite> set, float density, float 
     }
     if (layout.width > largestSide || layout.height > largestSide) {
         for (std::size_t i = 0; i < images.size(); ++i)
-            pictures.emplace(std::pair{&missing[i].Name(), densities[i]}, Upload(images[i]));
+            pictures.emplace(Key{&missing[i].Name(), densities[i], Drawn::Whole},
+                             Upload(images[i], Drawn::Whole));
         return;
     }
 
     Pixels page(layout.width, layout.height);
-    for (std::size_t i = 0; i < images.size(); ++i) Place(page, images[i], layout.corners[i]);
+    for (std::size_t i = 0; i < images.size(); ++i) Place(page, images[i], blocks[i], layout.places[i]);
     const std::shared_ptr<Sheet> sheet = MakeSheet(renderer, page);
     for (std::size_t i = 0; i < images.size(); ++i) {
         Texture texture = Describe(images[i]);
         texture.sheet = sheet;
-        const Vec2 corner = Vec2{layout.corners[i].x, layout.corners[i].y} + Vec2{Margin};
+        const Vec2 corner{layout.places[i].x, layout.places[i].y};
         const Vec2 share = texture.size / sheet->size;
         texture.area = Rect{corner.x / sheet->size.x, corner.y / sheet->size.y, share.x, share.y};
-        pictures.emplace(std::pair{&missing[i].Name(), densities[i]}, std::move(texture));
+        pictures.emplace(Key{&missing[i].Name(), densities[i], Drawn::Whole}, std::move(texture));
     }
 }
 
-const Texture& Textures::Of(const Sprite& sprite, float density, float frameDensity) {
-    const std::pair key{&sprite.Name(), DensityFor(sprite, density, frameDensity)};
-    auto found = pictures.find(key);
+const Texture& Textures::Of(const Sprite& sprite, float density, float frameDensity, Drawn drawn) {
+    const float own = DensityFor(sprite, density, frameDensity);
+    // The whole picture serves its patches too.
+    const Key whole{&sprite.Name(), own, Drawn::Whole};
+    auto found = pictures.find(whole);
+    if (found == pictures.end() && drawn == Drawn::InPatches)
+        found = pictures.find({&sprite.Name(), own, Drawn::InPatches});
     if (found == pictures.end()) {
         const auto set = sprite.Together();
         if (set.empty()) {
-            pictures.emplace(key, Upload(sprite.Rasterize(key.second)));
+            Texture texture = Upload(sprite.Rasterize(own), drawn);
+            const Drawn made = texture.patchAreas.empty() ? Drawn::Whole : Drawn::InPatches;
+            found = pictures.emplace(Key{&sprite.Name(), own, made}, std::move(texture)).first;
         } else {
             UploadTogether(set, density, frameDensity);
+            found = pictures.find(whole);
         }
-        found = pictures.find(key);
     }
     found->second.sheet->lastUse = Time::Real();
     return found->second;
@@ -172,7 +145,7 @@ const Texture& Textures::Of(const Sprite& sprite, float density, float frameDens
 
 const Texture& Textures::Of(const std::string& text, Typeface face, int size, int outline) {
     Texture& texture = texts[{text, face, size, outline}];
-    if (!texture.sheet) texture = Upload(face.Rasterize(text, size, outline));
+    if (!texture.sheet) texture = Upload(face.Rasterize(text, size, outline), Drawn::Whole);
     texture.sheet->lastUse = Time::Real();
     return texture;
 }

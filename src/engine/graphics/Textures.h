@@ -32,6 +32,9 @@ struct Texture {
     /// In texels.
     Vec2 size{0};
     std::vector<Patch> patches;
+    /// When the sheet holds the textured patches alone, each apart: for each patch, where the whole picture
+    /// would lie for the patch's texels to be where they are. Empty when the picture lies whole on `area`.
+    std::vector<Rect> patchAreas;
     bool opaque = false;
 
     SDL_Texture* Handle() const { return sheet->handle.get(); }
@@ -43,15 +46,20 @@ public:
     explicit Textures(SDL_Renderer& renderer);
 
     /// `frameDensity` is the number of pixels to the art unit at which this screen shows a 1280x720 frame,
-    /// and `density` that at which the picture is about to be drawn.
-    const Texture& Of(const Sprite& sprite, float density, float frameDensity);
+    /// and `density` that at which the picture is about to be drawn. A large picture drawn by its patches
+    /// may get a texture of those alone, when its clear and plain parts are much of it.
+    const Texture& Of(const Sprite& sprite, float density, float frameDensity, Drawn drawn);
     const Texture& Of(const std::string& text, Typeface face, int size, int outline);
 
     /// Between frames.
     void ReleaseUnused();
 
 private:
-    Texture Upload(const Pixels& pixels) const;
+    using Key = std::tuple<const std::string*, float, Drawn>;
+
+    Texture Upload(const Pixels& pixels, Drawn drawn) const;
+    /// Puts the textured patches of `texture`'s picture on a sheet of their own, when that pays.
+    bool PackPatches(Texture& texture, const Pixels& pixels) const;
     /// Makes the textures of the pictures of a set that are not made yet, all on one sheet, or each alone
     /// when they would not fit on one.
     void UploadTogether(std::span<const Sprite> set, float density, float frameDensity);
@@ -64,7 +72,7 @@ private:
     int largestSide = 0;
     bool software = false;
     HeldMemory& held = Service<HeldMemory>();
-    std::map<std::pair<const std::string*, float>, Texture> pictures;
+    std::map<Key, Texture> pictures;
     std::map<std::tuple<std::string, Typeface, int, int>, Texture> texts;
     double nextRelease = 0;
     /// The build index of the scene that the pictures were made for.
