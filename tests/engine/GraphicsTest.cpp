@@ -111,6 +111,12 @@ TEST_F(GraphicsTest, ShapesThatMeetShareACallAndThoseThatOverlapKeepTheirOrder) 
     square({0, -3}, "#ff0000");
     square({0.5F, -3}, "#00ff0080");
     square({0.25F, -3.5F}, "#ff0000");
+    // Two panes with a square in the gap between them, which lies in the box around the panes but under
+    // neither.
+    square({-8, -6}, "#ff0000");
+    square({-6, -6}, "#00ff0080");
+    square({-2, -6}, "#00ff0080");
+    square({-4, -6}, "#ff0000");
     LaunchBare(objects + "]");
     const Pixels picture = Screen::Capture();
     EXPECT_EQ(Service<FilledPixels>().calls, 3);
@@ -124,6 +130,8 @@ TEST_F(GraphicsTest, ShapesThatMeetShareACallAndThoseThatOverlapKeepTheirOrder) 
         EXPECT_NEAR(glass.g, 128, 2);
     }
     EXPECT_EQ(At(picture, {-4.0F, 2.5F}), Red);
+    EXPECT_EQ(At(picture, {-3.5F, -5.5F}), Red);
+    EXPECT_NEAR(At(picture, {-5.5F, -5.5F}).g, 128, 2);
 }
 
 TEST(SkylineTest, HidesWhatPiecesInAnyOrderHideTogether) {

@@ -199,32 +199,44 @@ void Batcher::Draw(Vec2 screen, SDL_Color background) {
     SDL_RenderFlush(&renderer);
 }
 
+bool Batcher::Batch::Overlaps(const Rect& box) const {
+    return area.Overlaps(box) &&
+           std::ranges::any_of(boxes, [&](const Rect& own) { return own.Overlaps(box); });
+}
+
 std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatches() {
     // A shape may be drawn before those that it does not overlap, so that it joins an earlier one of its
     // style: where two only meet, the rasteriser gives each pixel on the line to one of them. Each change of
-    // texture costs the driver more than a few triangles, and a few batches back cover most.
+    // texture costs the driver more than a few triangles, and a few batches back cover most. Each shape of a
+    // batch between counts, not the box around them all, which often holds a shape that none of them
+    // overlaps: the patches of a cloud have gaps, and two tiles of a layer a stretch between them.
     constexpr std::size_t LookBack = 16;
-    batches.clear();
+    batchCount = 0;
     order.clear();
     for (auto shape = visible.rbegin(); shape != visible.rend(); ++shape) {
         const Rect box = Bounds(shape->corners);
-        std::size_t joins = batches.size();
-        const std::size_t oldest = batches.size() - std::min(batches.size(), LookBack);
-        for (std::size_t later = batches.size(); later > oldest; --later) {
+        std::size_t joins = batchCount;
+        const std::size_t oldest = batchCount - std::min(batchCount, LookBack);
+        for (std::size_t later = batchCount; later > oldest; --later) {
             const Batch& batch = batches[later - 1];
             if (batch.style == shape->style) {
                 joins = later - 1;
                 break;
             }
-            if (batch.area.Overlaps(box)) break;
+            if (batch.Overlaps(box)) break;
         }
-        if (joins == batches.size()) {
-            batches.push_back({shape->style, box});
+        if (joins == batchCount) {
+            if (batchCount == batches.size()) batches.emplace_back();
+            Batch& batch = batches[batchCount++];
+            batch.style = shape->style;
+            batch.area = box;
+            batch.boxes.assign(1, box);
         } else {
             Batch& batch = batches[joins];
             batch.area = Rect::Between(
                 {std::min(batch.area.x, box.x), std::min(batch.area.y, box.y)},
                 {std::max(batch.area.Max().x, box.Max().x), std::max(batch.area.Max().y, box.Max().y)});
+            batch.boxes.push_back(box);
         }
         order.emplace_back(joins, &*shape);
     }

@@ -50,10 +50,14 @@ private:
         bool triangle;
     };
 
-    /// Shapes that share a style and are drawn in one call, and the box around what they cover.
+    /// Shapes that share a style and are drawn in one call, the box around what they cover, and the box of
+    /// each.
     struct Batch {
         Style style;
         Rect area;
+        std::vector<Rect> boxes;
+
+        bool Overlaps(const Rect& box) const;
     };
 
     /// Whether any of it may show.
@@ -76,7 +80,9 @@ private:
     std::vector<Shape> shapes;
     /// Front to back.
     std::vector<Shape> visible;
+    /// The first `batchCount` are this frame's; the others keep the room of their boxes for the next.
     std::vector<Batch> batches;
+    std::size_t batchCount = 0;
     std::vector<std::pair<std::size_t, const Shape*>> order;
     /// In pixels, what each shape of `order` covers on the screen.
     std::vector<double> areas;
