@@ -400,5 +400,13 @@ TEST_F(GraphicsTest, ParticlesFollowTheQualityLevelAndOutliveAStop) {
     EXPECT_NEAR(smoke.Count(), 15, 3);
 }
 
+TEST_F(GraphicsTest, ParticlesOfEveryKindAreDrawnInOneCall) {
+    LaunchBare(R"([{"components": {"Camera": {}}}, {"components": {"ParticleSystem": {"sprites":
+        ["effects/confetti", "effects/streamer"], "rate": 200, "life": 2, "playOnEnable": true}}}])");
+    Seconds(1);
+    Screen::Capture();
+    EXPECT_EQ(Service<FilledPixels>().calls, 1);
+}
+
 }  // namespace
 }  // namespace engine

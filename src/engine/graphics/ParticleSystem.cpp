@@ -49,6 +49,8 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("spin", spin);
     fields("fade", fade);
     fields.Action("Play", [this] { Play(); });
+    // Its particles of every kind are mixed in the air: on one texture they are drawn in one call.
+    Sprite::DrawnTogether(sprites);
 }
 
 void ParticleSystem::OnEnable() {
