@@ -199,11 +199,10 @@ Voice::~Voice() {
 }
 
 void Voice::Follow(float gain, float pitch, bool loop) {
-    // Called again with nothing mixed meanwhile, it would find the source as it left it and do nothing.
+    // Asked again as it was last, it would do nothing if nothing was mixed since, nor for a clip held whole
+    // whatever was mixed: a mix only plays that on, or to its end, and leaves a held one held.
     const Settings asked{gain, pitch, loop};
-    if (followed && device.StillSince(followedAtMix) && followed->gain == gain && followed->pitch == pitch &&
-        followed->loop == loop)
-        return;
+    if (followed == asked && (!stream || device.StillSince(followedAtMix))) return;
     followed = asked;
     followedAtMix = device.Mixes();
     device.Settle();

@@ -168,6 +168,8 @@ private:
         float gain = 1;
         float pitch = 1;
         bool loop = false;
+
+        bool operator==(const Settings&) const = default;
     };
 
     SoundDevice& device;

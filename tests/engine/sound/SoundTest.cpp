@@ -71,6 +71,29 @@ TEST_F(SoundTest, VolumesMultiplyAndThePauseHoldsThePosition) {
     EXPECT_NEAR(SoundListener::Loudness(), ToneLoudness * 0.2, 0.001);
 }
 
+/// A clip held whole is left alone while it plays as it was asked: a change of volume or the pause must still
+/// reach it.
+TEST_F(SoundTest, AWholeClipTakesAChangeOfVolumeAndThePauseWhileItPlays) {
+    LaunchBare();
+    SoundSource& source = SourceOf("tones/short");
+    source.Play();
+    Seconds(0.5);
+    source.volume = 0.5F;
+    Seconds(1);
+    EXPECT_NEAR(SoundListener::Loudness(), ToneLoudness * 0.5, Tolerance);
+
+    SoundListener::SetPaused(true);
+    Seconds(2);
+    EXPECT_LT(SoundListener::Loudness(), 0.0001);
+    EXPECT_NEAR(source.Position(), 1.5, 0.02);
+    SoundListener::SetPaused(false);
+    Seconds(0.4);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_GT(SoundListener::Loudness(), 0.1 * ToneLoudness);
+    Seconds(0.3);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
 TEST_F(SoundTest, ACorruptClipIsListedUnreadThenLoggedOnceAndEndsAtOnce) {
     WriteResource("tones/torn.ogg", "OggS and nothing more");
     LaunchBare();
