@@ -83,15 +83,22 @@ void PhysicsWorld::Step() {
         body->LimitSpin();
         moving.push_back(body);
     }
-    PlaceObjects(1);
+    // The step moved no object, so all that the game had moved were followed above.
+    PlaceFollowed(1);
     ReportContacts();
 }
 
 void PhysicsWorld::PlaceObjects(float fraction) {
-    // Three passes, since placing a parent also moves the objects of the bodies below it.
+    // All are followed before any is placed, since placing a parent also moves the objects of the bodies
+    // below it.
     for (RigidBody* body : moving) {
         if (!body->IsMarked()) body->FollowObject();
     }
+    PlaceFollowed(fraction);
+}
+
+void PhysicsWorld::PlaceFollowed(float fraction) {
+    // All are placed before any is marked, for the same reason.
     for (RigidBody* body : moving) {
         body->Owner().SetWorldPose(Lerp(body->previous.position, body->current.position, fraction),
                                    Degrees(Lerp(body->previous.angle, body->current.angle, fraction)));

@@ -48,7 +48,10 @@ private:
 
     void LoadSettings();
     void Step();
+    /// Shows the moving bodies' poses at that fraction of the last step.
     void PlaceObjects(float fraction);
+    /// The same once no object of a moving body has been moved since it was last followed or placed.
+    void PlaceFollowed(float fraction);
     void ReportContacts();
     static void Report(const Pair& pair, bool began);
     Pair& Touch(b2Contact& contact);
