@@ -65,7 +65,7 @@ void CarefulDriver::Choose(std::initializer_list<const char*> pair, std::string_
     for (const char* control : pair) {
         if (control != wanted) fingers.Set(control, false);
     }
-    if (!wanted.empty()) fingers.Set(std::string(wanted), true);
+    if (!wanted.empty()) fingers.Set(wanted, true);
 }
 
 std::optional<float> CarefulDriver::DistanceToPrize() const {

@@ -138,12 +138,14 @@ void Fingers::Drag(const std::string& name, Vec2 by) {
     session.Frame();
 }
 
-void Fingers::Set(const std::string& name, bool down) {
-    if (down == held.contains(name)) return;
+void Fingers::Set(std::string_view name, bool down) {
+    const auto finger = held.find(name);
+    if (down == (finger != held.end())) return;
     if (!down) {
-        Input::LiftFinger(held.extract(name).mapped());
-    } else if (const auto pixel = Locate(name)) {
-        Input::PressFinger(held[name] = nextFinger++, *pixel);
+        Input::LiftFinger(finger->second);
+        held.erase(finger);
+    } else if (const auto pixel = Locate(std::string(name))) {
+        Input::PressFinger(held[std::string(name)] = nextFinger++, *pixel);
     }
 }
 

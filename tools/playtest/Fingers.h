@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,14 +30,15 @@ public:
     void Drag(const std::string& name, engine::Vec2 by);
 
     /// Presses or lifts without running a frame. A control that cannot be reached is left alone.
-    void Set(const std::string& name, bool down);
+    void Set(std::string_view name, bool down);
     void ReleaseAll();
 
 private:
     engine::Vec2 Reach(const std::string& name);
 
     Session& session;
-    std::map<std::string, int> held;
+    /// Found by any text, so that a driver that sets its controls every frame copies no names.
+    std::map<std::string, int, std::less<>> held;
     int nextFinger = 0;
 };
 
