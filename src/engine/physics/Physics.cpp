@@ -20,7 +20,9 @@ struct NearestHit : b2RayCastCallback {
 };
 
 bool Near(const b2Fixture& fixture, const b2AABB& box) {
-    for (int part = 0; part < fixture.GetShape()->GetChildCount(); ++part) {
+    // Asked once: a look over a layer asks this of each of its colliders.
+    const int parts = fixture.GetShape()->GetChildCount();
+    for (int part = 0; part < parts; ++part) {
         if (b2TestOverlap(fixture.GetAABB(part), box)) return true;
     }
     return false;
