@@ -84,11 +84,13 @@ std::optional<float> CarefulDriver::DistanceToPrize() const {
              eyes + Vec2{Sight, 0}, Sight, LayerMask::Of(gameplay::layers::Props), isStillBox)) {
         const auto* box = static_cast<const BoxCollider*>(prop);
         const Vec2 underside{box->Bounds().Center().x, box->Bounds().y - 0.1F};
+        const float ahead = underside.x - eyes.x;
+        // The ray costs the most, and only matters for a prop that would be the nearest ahead so far.
+        const bool nearer = ahead > 0 && (!nearest || ahead < *nearest);
+        if (!nearer) continue;
         const auto below = Physics::Raycast(underside, {0, -1}, HighestHang,
                                             {~LayerMask::Of(gameplay::layers::TruckBody).bits});
-        const float ahead = underside.x - eyes.x;
-        if (below && below->distance > LowestHang && ahead > 0)
-            nearest = std::min(ahead, nearest.value_or(ahead));
+        if (below && below->distance > LowestHang) nearest = ahead;
     }
     return nearest;
 }
