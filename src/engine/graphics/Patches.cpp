@@ -12,12 +12,13 @@ namespace {
 using Pixel = Pixels::Pixel;
 
 constexpr int CellWidth = 32;
-constexpr int Margin = 1;
-/// A picture's patches go on a page of their own when it has at most this share of the picture's texels.
-constexpr double WorthPacking = 0.75;
 constexpr int CellHeight = 12;
 /// Below this many pixels a side, the further calls cost more than they save.
 constexpr int WorthCutting = 160;
+/// Around each block of a page, in texels.
+constexpr int Margin = 1;
+/// A picture's patches go on a page of their own when it has at most this share of the picture's texels.
+constexpr double WorthPacking = 0.75;
 
 /// Pixels of a picture, y down, up to but not including `right` and `bottom`.
 struct Cell {

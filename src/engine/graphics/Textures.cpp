@@ -65,20 +65,17 @@ Textures::Textures(SDL_Renderer& renderer) : renderer(renderer) {
 
 Texture Textures::Upload(const Pixels& pixels, Drawn drawn) const {
     Texture texture = Describe(pixels);
-    if (drawn == Drawn::InPatches && PackPatches(texture, pixels)) return texture;
-    texture.sheet = MakeSheet(renderer, pixels);
-    return texture;
-}
-
-bool Textures::PackPatches(Texture& texture, const Pixels& pixels) const {
     // The software renderer rounds where each texel lies, which would move a patch's texels by one here and
     // there from where its whole picture has them. It only draws screenshots, which keep nothing.
-    if (software) return false;
-    auto packed = engine::PackPatches(pixels, texture.patches, largestSide);
-    if (!packed) return false;
-    texture.sheet = MakeSheet(renderer, packed->page);
-    texture.patchAreas = std::move(packed->areas);
-    return true;
+    auto packed = drawn == Drawn::InPatches && !software ? PackPatches(pixels, texture.patches, largestSide)
+                                                         : std::nullopt;
+    if (packed) {
+        texture.sheet = MakeSheet(renderer, packed->page);
+        texture.patchAreas = std::move(packed->areas);
+    } else {
+        texture.sheet = MakeSheet(renderer, pixels);
+    }
+    return texture;
 }
 
 void Textures::UploadTogether(std::span<const Sprite> set, float density, float frameDensity) {

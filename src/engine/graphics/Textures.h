@@ -57,9 +57,8 @@ public:
 private:
     using Key = std::tuple<const std::string*, float, Drawn>;
 
+    /// Drawn in patches, a picture may get a sheet of its textured patches alone, when that pays.
     Texture Upload(const Pixels& pixels, Drawn drawn) const;
-    /// Puts the textured patches of `texture`'s picture on a sheet of their own, when that pays.
-    bool PackPatches(Texture& texture, const Pixels& pixels) const;
     /// Makes the textures of the pictures of a set that are not made yet, all on one sheet, or each alone
     /// when they would not fit on one.
     void UploadTogether(std::span<const Sprite> set, float density, float frameDensity);
