@@ -1,5 +1,6 @@
 #include "engine/sound/SoundDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -80,9 +81,18 @@ SoundDevice::SoundDevice(bool inMemory)
         if (!inMemory) alcDeviceResumeSOFT(device);
     }
     if (inMemory && context) mixer = std::thread(&SoundDevice::MixInMemory, this);
+    if (context) reader = std::thread(&SoundDevice::ReadAheadOnThread, this);
 }
 
 SoundDevice::~SoundDevice() {
+    if (reader.joinable()) {
+        {
+            const std::scoped_lock lock(readingAheadLock);
+            stopReading = true;
+        }
+        readAheadWanted.notify_one();
+        reader.join();
+    }
     if (mixer.joinable()) {
         Settle();
         closing = true;
@@ -134,16 +144,24 @@ void SoundDevice::MixInMemory() {
         Render(samplesToMix);
         samplesToMix = 0;
         if (settleAsleep) Wake();
-        while (!handed() && ReadAheadPiece()) {
-        }
     }
 }
 
-bool SoundDevice::ReadAheadPiece() {
-    const std::scoped_lock lock(readingAheadLock);
-    if (readingAhead.empty()) return false;
-    if (!readingAhead.front()->ReadPiece()) readingAhead.pop_front();
-    return true;
+void SoundDevice::ReadAheadOnThread() {
+    std::unique_lock lock(readingAheadLock);
+    while (true) {
+        readAheadWanted.wait(lock, [this] { return stopReading || !readingAhead.empty(); });
+        if (stopReading) return;
+        ReadAhead* const ahead = readingAhead.front();
+        reading = ahead;
+        lock.unlock();
+        const bool more = ahead->ReadPiece();
+        lock.lock();
+        // Only this thread takes one off the front while it is being read.
+        if (!more) readingAhead.pop_front();
+        reading = nullptr;
+        pieceRead.notify_all();
+    }
 }
 
 void SoundDevice::Render(int samples) {
@@ -231,6 +249,10 @@ bool Voice::Refill(bool loop) {
     for (ALint played = Query(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
         alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
     }
+    // While the next block is still being read ahead, the blocks queued play on for a while yet.
+    constexpr std::size_t QueuedToWaitFor = 2;
+    const std::size_t queued = buffers.size() - spare.size();
+    if (!spare.empty() && ahead && queued >= QueuedToWaitFor && !ahead->IsRead()) return false;
     const std::size_t before = spare.size();
     while (!spare.empty()) {
         auto samples = ahead ? ahead->Take() : stream->Read(StreamBufferSamples);
@@ -251,23 +273,24 @@ bool Voice::Refill(bool loop) {
 
 ReadAhead::ReadAhead(SoundDevice& device, Decoder& stream, std::int64_t count)
     : device(device), stream(stream), left(count) {
-    if (!device.mixer.joinable()) {
-        onThread = std::async(std::launch::async, [&stream, count] { return stream.Read(count); });
-        return;
+    {
+        const std::scoped_lock lock(device.readingAheadLock);
+        device.readingAhead.push_back(this);
     }
-    const std::scoped_lock lock(device.readingAheadLock);
-    device.readingAhead.push_back(this);
+    device.readAheadWanted.notify_one();
 }
 
 ReadAhead::~ReadAhead() { Withdraw(); }
 
 void ReadAhead::Withdraw() {
-    if (onThread.valid()) {
-        onThread.wait();
-        return;
-    }
-    const std::scoped_lock lock(device.readingAheadLock);
+    std::unique_lock lock(device.readingAheadLock);
+    device.pieceRead.wait(lock, [this] { return device.reading != this; });
     std::erase(device.readingAhead, this);
+}
+
+bool ReadAhead::IsRead() const {
+    const std::scoped_lock lock(device.readingAheadLock);
+    return std::ranges::find(device.readingAhead, this) == device.readingAhead.end();
 }
 
 bool ReadAhead::ReadPiece() {
@@ -281,7 +304,6 @@ bool ReadAhead::ReadPiece() {
 }
 
 ReadAhead::Samples ReadAhead::Take() {
-    if (onThread.valid()) return onThread.get();
     Withdraw();
     while (ReadPiece()) {
     }

@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -68,8 +67,6 @@ private:
     void Render(int samples);
     /// Wakes the other thread, which sleeps or is about to.
     void Wake();
-    /// Whether there was a piece of a stream to read ahead, which the mixer thread then read.
-    bool ReadAheadPiece();
 
     /// Whether `ready` comes true within a short while of looking: much less than a frame, and more than a
     /// mix takes.
@@ -112,14 +109,22 @@ private:
     std::atomic<bool> mixerAsleep = false;
     std::atomic<bool> settleAsleep = false;
     std::thread mixer;
-    /// Held while the mixer thread reads a piece ahead, which it takes from the first of these.
+
+    /// The streams to read ahead, first come first read, which the reader thread takes a piece at a time.
+    /// It reads the piece without the lock, so that none waits for it but the stream that it is of.
     std::mutex readingAheadLock;
+    std::condition_variable readAheadWanted;
+    std::condition_variable pieceRead;
     std::deque<ReadAhead*> readingAhead;
+    const ReadAhead* reading = nullptr;
+    bool stopReading = false;
+    std::thread reader;
+    void ReadAheadOnThread();
 };
 
-/// The next samples of a stream, read before they are wanted: on a thread of their own, or without a sound
-/// card by the mixer thread, a piece at a time while it has nothing to mix, and what it has not read yet when
-/// they are wanted is read then. The stream is left alone until they are taken.
+/// The next samples of a stream, read before they are wanted by the device's reader thread, a piece at a
+/// time, and what it has not read yet when they are wanted is read then. The stream is left alone until they
+/// are taken.
 class ReadAhead {
 public:
     using Samples = std::vector<std::int16_t>;
@@ -131,11 +136,13 @@ public:
 
     /// The same samples as `stream.Read(count)`, once only.
     Samples Take();
+    /// Whether the reader thread has read them all, so that taking them costs nothing.
+    bool IsRead() const;
 
 private:
     friend class SoundDevice;
 
-    /// Leaves the mixer thread's list, after the piece that it may be reading.
+    /// Leaves the reader thread's list, after the piece that it may be reading.
     void Withdraw();
     /// False once all is read.
     bool ReadPiece();
@@ -144,7 +151,6 @@ private:
     Decoder& stream;
     std::int64_t left;
     Samples samples;
-    std::future<Samples> onThread;
 };
 
 /// One clip sounding on the device. A long one is decoded as it goes, so that starting it delays no frame.

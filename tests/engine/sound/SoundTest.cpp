@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/Tallies.h"
 #include "engine/device/TemporaryFolder.h"
@@ -209,8 +211,8 @@ TEST_F(SoundTest, EveryShippedClipCanBeHeard) {
     }
 }
 
-/// Without a sound card the mixer thread reads a stream ahead in pieces, and the rest is read when it is
-/// taken; either way the samples are those of one read, up to the end of the file.
+/// The reader thread reads a stream ahead in pieces, and what it has not read is read when it is taken;
+/// either way the samples are those of one read, up to the end of the file.
 TEST_F(SoundTest, AStreamReadAheadGivesTheSamplesOfOneRead) {
     LaunchBare();
     const TemporaryFolder folder;
@@ -233,6 +235,7 @@ TEST_F(SoundTest, AStreamReadAheadGivesTheSamplesOfOneRead) {
 
     SoundDevice device(true);
     ASSERT_TRUE(device.IsOpen());
+    // Taken at once, or after a pause that lets the reader read some of it or all, while the mixer mixes.
     const struct {
         std::int64_t start, count;
         int mixesBefore;
@@ -247,7 +250,10 @@ TEST_F(SoundTest, AStreamReadAheadGivesTheSamplesOfOneRead) {
         Decoder stream(path);
         stream.Seek(start);
         ReadAhead ahead(device, stream, count);
-        for (int mix = 0; mix < mixesBefore; ++mix) device.Mix(0.01);
+        for (int mix = 0; mix < mixesBefore; ++mix) {
+            device.Mix(0.01);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         device.Settle();
         EXPECT_EQ(ahead.Take(), expected);
         EXPECT_TRUE(stream.Read(1).empty() == (start + count >= FileSamples / 2));
