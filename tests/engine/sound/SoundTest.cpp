@@ -211,9 +211,11 @@ TEST_F(SoundTest, EveryShippedClipCanBeHeard) {
     }
 }
 
+using SoundThreads = SoundTest;
+
 /// The reader thread reads a stream ahead in pieces, and what it has not read is read when it is taken;
 /// either way the samples are those of one read, up to the end of the file.
-TEST_F(SoundTest, AStreamReadAheadGivesTheSamplesOfOneRead) {
+TEST_F(SoundThreads, AStreamReadAheadGivesTheSamplesOfOneRead) {
     LaunchBare();
     const TemporaryFolder folder;
     const auto path = folder.Path() / "stream.wav";
