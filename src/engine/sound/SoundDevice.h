@@ -64,6 +64,8 @@ private:
 
     /// The mixer thread's own work.
     void MixInMemory();
+    /// The reader thread's own work.
+    void ReadAheadOnThread();
     void Render(int samples);
     /// Wakes the other thread, which sleeps or is about to.
     void Wake();
@@ -119,7 +121,6 @@ private:
     const ReadAhead* reading = nullptr;
     bool stopReading = false;
     std::thread reader;
-    void ReadAheadOnThread();
 };
 
 /// The next samples of a stream, read before they are wanted by the device's reader thread, a piece at a
