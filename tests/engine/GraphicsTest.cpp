@@ -175,6 +175,25 @@ TEST(SkylineTest, HidesWhatPiecesInAnyOrderHideTogether) {
     }
 }
 
+TEST(SkylineTest, EachColumnHidesWhatItsOwnPiecesHide) {
+    using Span = Skyline::Span;
+    // Steps of a hill, 4 pixels wide and 10, 20 and 30 high, come in any order; then one piece over them all.
+    Skyline skyline;
+    skyline.Reset(20, 100);
+    for (const Rect& cover : {Rect{0, 0, 4, 10}, Rect{8, 0, 4, 30}, Rect{4, 0, 4, 20}}) skyline.Cover(cover);
+    const struct {
+        float left, right;
+        Span shown;
+    } steps[] = {{1, 2, {10, 40}}, {5, 6, {20, 40}}, {9, 10, {30, 40}}, {1, 9, {10, 40}}, {14, 18, {0, 40}}};
+    for (const auto& [left, right, shown] : steps) {
+        EXPECT_EQ(skyline.Uncovered(left, right, {0, 40}), shown) << left << " to " << right;
+    }
+    skyline.Cover({0, 10, 12, 30});
+    EXPECT_TRUE(skyline.Uncovered(1, 10, {0, 40}).IsEmpty());
+    EXPECT_EQ(skyline.Uncovered(10, 14, {0, 40}), (Span{0, 40}));
+    EXPECT_EQ(skyline.Uncovered(1, 10, {0, 50}), (Span{40, 50}));
+}
+
 TEST(PatchesTest, OnlyWhatHasDetailKeepsItsTexture) {
     Pixels pixels(32, 240);
     for (int y = 120; y < pixels.height; ++y) {

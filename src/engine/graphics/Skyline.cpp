@@ -14,8 +14,8 @@ constexpr float Rounding = 0.01F;
 
 void Skyline::Reset(int width, int height) {
     screenHeight = static_cast<float>(height);
-    columns.resize(static_cast<std::size_t>(std::max(width, 0)));
-    for (Column& column : columns) column.count = 0;
+    this->width = static_cast<std::size_t>(std::max(width, 0));
+    runs.assign(this->width > 0 ? 1 : 0, Run{});
 }
 
 void Skyline::Column::Add(Span stretch) {
@@ -48,15 +48,36 @@ void Skyline::Column::Add(Span stretch) {
 
 std::pair<std::size_t, std::size_t> Skyline::Between(float left, float right) const {
     const auto at = [this](float x) {
-        return static_cast<std::size_t>(std::lrint(std::clamp(x, 0.0F, static_cast<float>(columns.size()))));
+        return static_cast<std::size_t>(std::lrint(std::clamp(x, 0.0F, static_cast<float>(width))));
     };
     return {at(left), at(std::max(left, right))};
+}
+
+std::size_t Skyline::RunOf(std::size_t column) const {
+    const auto after = std::ranges::upper_bound(runs, column, {}, &Run::first);
+    return static_cast<std::size_t>(after - runs.begin()) - 1;
+}
+
+std::size_t Skyline::SplitAt(std::size_t column) {
+    if (column >= width) return runs.size();
+    const std::size_t at = RunOf(column);
+    if (runs[at].first == column) return at;
+    runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(at) + 1, Run{column, runs[at].column});
+    return at + 1;
 }
 
 void Skyline::Cover(const Rect& area) {
     if (area.height <= 0) return;
     const auto [first, last] = Between(area.x, area.Max().x);
-    for (std::size_t column = first; column < last; ++column) columns[column].Add({area.y, area.Max().y});
+    if (first == last) return;
+    const std::size_t from = SplitAt(first);
+    const std::size_t to = SplitAt(last);
+    for (std::size_t run = from; run < to; ++run) runs[run].column.Add({area.y, area.Max().y});
+    // Runs that now hide alike, with each other or with a neighbour, become one.
+    const auto begin = runs.begin() + static_cast<std::ptrdiff_t>(from > 0 ? from - 1 : 0);
+    const auto end = runs.begin() + static_cast<std::ptrdiff_t>(std::min(to + 1, runs.size()));
+    const auto kept = std::unique(begin, end, [](const Run& a, const Run& b) { return a.column == b.column; });
+    runs.erase(kept, end);
 }
 
 Skyline::Span Skyline::Uncovered(float left, float right, Span span) const {
@@ -65,10 +86,10 @@ Skyline::Span Skyline::Uncovered(float left, float right, Span span) const {
     if (first == last) return span;
     float bottom = span.top;
     float top = span.bottom;
-    for (const Column& column : std::span(columns).subspan(first, last - first)) {
+    for (std::size_t run = RunOf(first); run < runs.size() && runs[run].first < last; ++run) {
         float shownFrom = std::max(span.bottom, 0.0F);
         float shownTo = std::min(span.top, screenHeight);
-        for (const Span& stretch : std::span(column.stretches).first(column.count)) {
+        for (const Span& stretch : runs[run].column.Stretches()) {
             if (stretch.bottom <= shownFrom + Rounding && stretch.top > shownFrom) shownFrom = stretch.top;
             if (stretch.top >= shownTo - Rounding && stretch.bottom < shownTo) shownTo = stretch.bottom;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -43,13 +44,28 @@ private:
         std::uint8_t count = 0;
 
         void Add(Span stretch);
+        std::span<const Span> Stretches() const { return std::span(stretches).first(count); }
+        bool operator==(const Column& other) const { return std::ranges::equal(Stretches(), other.Stretches()); }
+    };
+
+    /// Neighbouring columns that hide alike, from `first` up to where the next run starts. Hills come in
+    /// strips many pixels wide, so a screen holds far fewer runs than columns.
+    struct Run {
+        std::size_t first = 0;
+        Column column;
     };
 
     /// Those whose middles lie between the two, as a rasteriser chooses them.
     /// The first and one past the last.
     std::pair<std::size_t, std::size_t> Between(float left, float right) const;
+    /// The index of the run that holds `column`.
+    std::size_t RunOf(std::size_t column) const;
+    /// The index of the run that starts at `column`, split off the one that held it; past the last at the
+    /// right edge.
+    std::size_t SplitAt(std::size_t column);
 
-    std::vector<Column> columns;
+    std::vector<Run> runs;
+    std::size_t width = 0;
     float screenHeight = 0;
 };
 
