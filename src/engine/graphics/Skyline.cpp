@@ -76,7 +76,8 @@ void Skyline::Cover(const Rect& area) {
     // Runs that now hide alike, with each other or with a neighbour, become one.
     const auto begin = runs.begin() + static_cast<std::ptrdiff_t>(from > 0 ? from - 1 : 0);
     const auto end = runs.begin() + static_cast<std::ptrdiff_t>(std::min(to + 1, runs.size()));
-    const auto kept = std::unique(begin, end, [](const Run& a, const Run& b) { return a.column == b.column; });
+    const auto kept =
+        std::unique(begin, end, [](const Run& a, const Run& b) { return a.column == b.column; });
     runs.erase(kept, end);
 }
 

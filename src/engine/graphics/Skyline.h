@@ -45,7 +45,9 @@ private:
 
         void Add(Span stretch);
         std::span<const Span> Stretches() const { return std::span(stretches).first(count); }
-        bool operator==(const Column& other) const { return std::ranges::equal(Stretches(), other.Stretches()); }
+        bool operator==(const Column& other) const {
+            return std::ranges::equal(Stretches(), other.Stretches());
+        }
     };
 
     /// Neighbouring columns that hide alike, from `first` up to where the next run starts. Hills come in
