@@ -14,8 +14,8 @@ constexpr float Rounding = 0.01F;
 
 void Skyline::Reset(int width, int height) {
     screenHeight = static_cast<float>(height);
-    this->width = static_cast<std::size_t>(std::max(width, 0));
-    runs.assign(this->width > 0 ? 1 : 0, Run{});
+    columns = static_cast<std::size_t>(std::max(width, 0));
+    runs.assign(columns > 0 ? 1 : 0, Run{});
 }
 
 void Skyline::Column::Add(Span stretch) {
@@ -48,7 +48,7 @@ void Skyline::Column::Add(Span stretch) {
 
 std::pair<std::size_t, std::size_t> Skyline::Between(float left, float right) const {
     const auto at = [this](float x) {
-        return static_cast<std::size_t>(std::lrint(std::clamp(x, 0.0F, static_cast<float>(width))));
+        return static_cast<std::size_t>(std::lrint(std::clamp(x, 0.0F, static_cast<float>(columns))));
     };
     return {at(left), at(std::max(left, right))};
 }
@@ -59,7 +59,7 @@ std::size_t Skyline::RunOf(std::size_t column) const {
 }
 
 std::size_t Skyline::SplitAt(std::size_t column) {
-    if (column >= width) return runs.size();
+    if (column >= columns) return runs.size();
     const std::size_t at = RunOf(column);
     if (runs[at].first == column) return at;
     runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(at) + 1, Run{column, runs[at].column});

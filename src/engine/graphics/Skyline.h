@@ -67,7 +67,8 @@ private:
     std::size_t SplitAt(std::size_t column);
 
     std::vector<Run> runs;
-    std::size_t width = 0;
+    /// The screen's width: the runs hold this many columns between them.
+    std::size_t columns = 0;
     float screenHeight = 0;
 };
 
