@@ -259,6 +259,30 @@ TEST(PatchesTest, PatchesPackedAloneReadTheTexelsTheyReadInTheirPicture) {
     EXPECT_FALSE(PackPatches(picture, CutIntoPatches(picture), 2048));
 }
 
+TEST(PatchesTest, ASideOfAPowerOfTwoGetsACopyOfItsEdge) {
+    struct Case {
+        int width, height, widened, higher;
+    };
+    for (const Case& size : {Case{64, 3, 65, 3}, Case{5, 8, 5, 9}, Case{1, 1, 2, 2}, Case{6, 7, 0, 0}}) {
+        Pixels picture(size.width, size.height);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x)
+                picture.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7, 200};
+        }
+        const Pixels widened = WithoutPowerOfTwoSides(picture);
+        ASSERT_EQ(widened.width, size.widened) << size.width << "x" << size.height;
+        ASSERT_EQ(widened.height, size.higher) << size.width << "x" << size.height;
+        for (int y = 0; y < widened.height; ++y) {
+            for (int x = 0; x < widened.width; ++x) {
+                ASSERT_EQ(widened.At(x, y),
+                          picture.At(std::min(x, picture.width - 1), std::min(y, picture.height - 1)))
+                    << x << ", " << y << " of " << size.width << "x" << size.height;
+            }
+        }
+    }
+    EXPECT_TRUE(WithoutPowerOfTwoSides(Pixels()).data.empty());
+}
+
 TEST(PainterTest, APictureAtATexelAPixelMovesOnToWholePixels) {
     struct Case {
         Affine toPixels;

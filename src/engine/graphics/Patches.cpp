@@ -1,6 +1,7 @@
 #include "engine/graphics/Patches.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -161,6 +162,22 @@ void Place(Pixels& page, const Pixels& image, const TexelBlock& block, const Tex
         for (int x = -Margin; x < block.width + Margin; ++x)
             to[x] = row[std::clamp(block.x + x, 0, image.width - 1)];
     }
+}
+
+Pixels WithoutPowerOfTwoSides(const Pixels& image) {
+    const auto widen = [](int side) {
+        return side + (std::has_single_bit(static_cast<unsigned>(side)) ? 1 : 0);
+    };
+    if (image.data.empty() || (widen(image.width) == image.width && widen(image.height) == image.height))
+        return {};
+    Pixels widened(widen(image.width), widen(image.height));
+    for (int y = 0; y < widened.height; ++y) {
+        const Pixel* row = &image.At(0, std::min(y, image.height - 1));
+        Pixel* to = &widened.At(0, y);
+        std::copy_n(row, image.width, to);
+        std::fill(to + image.width, to + widened.width, row[image.width - 1]);
+    }
+    return widened;
 }
 
 std::optional<PatchPage> PackPatches(const Pixels& picture, std::span<const Patch> patches, int largestSide) {

@@ -55,6 +55,11 @@ PageLayout LayOut(std::span<const TexelBlock> blocks);
 /// at the image's edge what it would at the edge of a texture of its own.
 void Place(Pixels& page, const Pixels& image, const TexelBlock& block, const TexelBlock& place);
 
+/// A copy with one texel more on each side whose length is a power of two, a copy of the last column or row,
+/// so that what is drawn of the picture on it reads the texels that it would read in the picture alone.
+/// Nothing when neither side is a power of two.
+Pixels WithoutPowerOfTwoSides(const Pixels& image);
+
 /// The textured patches of a picture alone, on a page of their own.
 struct PatchPage {
     Pixels page;

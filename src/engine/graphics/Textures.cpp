@@ -32,15 +32,10 @@ float DensityFor(const Sprite& sprite, float density, float frameDensity) {
     return std::min(zoom, sprite.Zoom()) * frameDensity;
 }
 
-std::shared_ptr<Sheet> MakeSheet(SDL_Renderer& renderer, const Pixels& pixels) {
-    auto sheet = std::make_shared<Sheet>();
-    sheet->size = {pixels.width, pixels.height};
-    sheet->handle = sdl::Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                               pixels.width, pixels.height),
-                             "cannot make a texture");
-    SDL_UpdateTexture(sheet->handle.get(), nullptr, pixels.data.data(), pixels.width * 4);
-    SDL_SetTextureScaleMode(sheet->handle.get(), SDL_ScaleModeLinear);
-    return sheet;
+/// Of what lies at `area` in fractions of a picture of `size` at the top left of `sheet`.
+Rect OnSheet(const Rect& area, Vec2 size, const Sheet& sheet) {
+    const Vec2 share = size / sheet.size;
+    return {area.x * share.x, area.y * share.y, area.width * share.x, area.height * share.y};
 }
 
 /// All but its sheet.
@@ -63,6 +58,24 @@ Textures::Textures(SDL_Renderer& renderer) : renderer(renderer) {
     if (largestSide <= 0) largestSide = DefaultLargestSide;
 }
 
+std::shared_ptr<Sheet> Textures::MakeSheet(const Pixels& pixels) const {
+    const Pixels* upload = &pixels;
+    Pixels widened;
+    if (!software) {
+        widened = WithoutPowerOfTwoSides(pixels);
+        if (!widened.data.empty() && std::max(widened.width, widened.height) <= largestSide)
+            upload = &widened;
+    }
+    auto sheet = std::make_shared<Sheet>();
+    sheet->size = {upload->width, upload->height};
+    sheet->handle = sdl::Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               upload->width, upload->height),
+                             "cannot make a texture");
+    SDL_UpdateTexture(sheet->handle.get(), nullptr, upload->data.data(), upload->width * 4);
+    SDL_SetTextureScaleMode(sheet->handle.get(), SDL_ScaleModeLinear);
+    return sheet;
+}
+
 Texture Textures::Upload(const Pixels& pixels, Drawn drawn) const {
     Texture texture = Describe(pixels);
     // The software renderer rounds where each texel lies, which would move a patch's texels by one here and
@@ -70,10 +83,13 @@ Texture Textures::Upload(const Pixels& pixels, Drawn drawn) const {
     auto packed = drawn == Drawn::InPatches && !software ? PackPatches(pixels, texture.patches, largestSide)
                                                          : std::nullopt;
     if (packed) {
-        texture.sheet = MakeSheet(renderer, packed->page);
-        texture.patchAreas = std::move(packed->areas);
+        texture.sheet = MakeSheet(packed->page);
+        const Vec2 page{packed->page.width, packed->page.height};
+        for (const Rect& area : packed->areas)
+            texture.patchAreas.push_back(OnSheet(area, page, *texture.sheet));
     } else {
-        texture.sheet = MakeSheet(renderer, pixels);
+        texture.sheet = MakeSheet(pixels);
+        texture.area = OnSheet(texture.area, texture.size, *texture.sheet);
     }
     return texture;
 }
@@ -107,7 +123,7 @@ void Textures::UploadTogether(std::span<const Sprite> set, float density, float 
 
     Pixels page(layout.width, layout.height);
     for (std::size_t i = 0; i < images.size(); ++i) Place(page, images[i], blocks[i], layout.places[i]);
-    const std::shared_ptr<Sheet> sheet = MakeSheet(renderer, page);
+    const std::shared_ptr<Sheet> sheet = MakeSheet(page);
     for (std::size_t i = 0; i < images.size(); ++i) {
         Texture texture = Describe(images[i]);
         texture.sheet = sheet;
