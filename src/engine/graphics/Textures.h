@@ -60,7 +60,8 @@ private:
     /// The software rasteriser of GL compiles its shaders anew for each kind of texture that it meets, and a
     /// side that is a power of two makes a kind of its own. A level meets such a side now and then, in a text
     /// of some width or a picture at some size, and the compiler would then be brought into memory in the
-    /// middle of a drive: such a side gets one texel more. The software renderer of SDL wants them.
+    /// middle of a drive: such a side gets one texel more. SDL's own software renderer, which draws the
+    /// screenshots, keeps its powers of two.
     std::shared_ptr<Sheet> MakeSheet(const Pixels& pixels) const;
     /// Drawn in patches, a picture may get a sheet of its textured patches alone, when that pays.
     Texture Upload(const Pixels& pixels, Drawn drawn) const;
