@@ -269,7 +269,10 @@ TEST(PatchesTest, ASideOfAPowerOfTwoGetsACopyOfItsEdge) {
             for (int x = 0; x < picture.width; ++x)
                 picture.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7, 200};
         }
-        const Pixels widened = WithoutPowerOfTwoSides(picture);
+        const auto copy = WithoutPowerOfTwoSides(picture, 2048);
+        ASSERT_EQ(copy.has_value(), size.widened > 0) << size.width << "x" << size.height;
+        if (!copy) continue;
+        const Pixels& widened = *copy;
         ASSERT_EQ(widened.width, size.widened) << size.width << "x" << size.height;
         ASSERT_EQ(widened.height, size.higher) << size.width << "x" << size.height;
         for (int y = 0; y < widened.height; ++y) {
@@ -280,7 +283,9 @@ TEST(PatchesTest, ASideOfAPowerOfTwoGetsACopyOfItsEdge) {
             }
         }
     }
-    EXPECT_TRUE(WithoutPowerOfTwoSides(Pixels()).data.empty());
+    EXPECT_FALSE(WithoutPowerOfTwoSides(Pixels(), 2048));
+    // A side at the largest that the driver takes stays as it is.
+    EXPECT_FALSE(WithoutPowerOfTwoSides(Pixels(64, 3), 64));
 }
 
 TEST(PainterTest, APictureAtATexelAPixelMovesOnToWholePixels) {

@@ -164,13 +164,16 @@ void Place(Pixels& page, const Pixels& image, const TexelBlock& block, const Tex
     }
 }
 
-Pixels WithoutPowerOfTwoSides(const Pixels& image) {
+std::optional<Pixels> WithoutPowerOfTwoSides(const Pixels& image, int largestSide) {
     const auto widen = [](int side) {
         return side + (std::has_single_bit(static_cast<unsigned>(side)) ? 1 : 0);
     };
-    if (image.data.empty() || (widen(image.width) == image.width && widen(image.height) == image.height))
-        return {};
-    Pixels widened(widen(image.width), widen(image.height));
+    const int width = widen(image.width);
+    const int height = widen(image.height);
+    if (image.data.empty() || (width == image.width && height == image.height) ||
+        std::max(width, height) > largestSide)
+        return std::nullopt;
+    Pixels widened(width, height);
     for (int y = 0; y < widened.height; ++y) {
         const Pixel* row = &image.At(0, std::min(y, image.height - 1));
         Pixel* to = &widened.At(0, y);

@@ -57,8 +57,8 @@ void Place(Pixels& page, const Pixels& image, const TexelBlock& block, const Tex
 
 /// A copy with one texel more on each side whose length is a power of two, a copy of the last column or row,
 /// so that what is drawn of the picture on it reads the texels that it would read in the picture alone.
-/// Nothing when neither side is a power of two.
-Pixels WithoutPowerOfTwoSides(const Pixels& image);
+/// Nothing when neither side is a power of two, or the copy would have a side over `largestSide`.
+std::optional<Pixels> WithoutPowerOfTwoSides(const Pixels& image, int largestSide);
 
 /// The textured patches of a picture alone, on a page of their own.
 struct PatchPage {

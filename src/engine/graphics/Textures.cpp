@@ -59,13 +59,8 @@ Textures::Textures(SDL_Renderer& renderer) : renderer(renderer) {
 }
 
 std::shared_ptr<Sheet> Textures::MakeSheet(const Pixels& pixels) const {
-    const Pixels* upload = &pixels;
-    Pixels widened;
-    if (!software) {
-        widened = WithoutPowerOfTwoSides(pixels);
-        if (!widened.data.empty() && std::max(widened.width, widened.height) <= largestSide)
-            upload = &widened;
-    }
+    const auto widened = software ? std::nullopt : WithoutPowerOfTwoSides(pixels, largestSide);
+    const Pixels* upload = widened ? &*widened : &pixels;
     auto sheet = std::make_shared<Sheet>();
     sheet->size = {upload->width, upload->height};
     sheet->handle = sdl::Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
