@@ -2,6 +2,7 @@
 #include <ctime>
 #include <iostream>
 #include <numeric>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -110,7 +111,10 @@ Outcome RunOutcome() { return gameplay::PlaygroundController::Instance()->GetOut
 [[gnu::noinline]] void DriveCarefully(Session& session, double seconds) {
     playtest::Fingers fingers(session);
     playtest::CarefulDriver driver(fingers);
-    const DrawMeter drawing;
+    // Its clock is read by a call into the system, twice a frame, which would be a few per cent of a frame
+    // that is not drawn.
+    std::optional<DrawMeter> drawing;
+    if (!engine::Application::Current().Options().headless) drawing.emplace();
     FrameMeter meter;
     const double start = session.Elapsed();
     while (session.Elapsed() < start + seconds && RunOutcome() == Outcome::Driving) {
@@ -119,7 +123,7 @@ Outcome RunOutcome() { return gameplay::PlaygroundController::Instance()->GetOut
         meter.CountFrame();
     }
     meter.ReportAll();
-    drawing.ReportAll();
+    if (drawing) drawing->ReportAll();
     ReportAllMemory();
     Report("driven", session.Elapsed() - start);
 }
