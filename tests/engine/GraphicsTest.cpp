@@ -349,10 +349,15 @@ TEST_F(GraphicsTest, WhatShowsATexelAPixelIsDrawnWithoutFiltering) {
     Screen::Capture();
     EXPECT_GT(filled.textured, 0.1 * 640 * 360);
     EXPECT_EQ(filled.filtered, 0);
-    // Scaled, the picture needs filtering, and so does all of its texture.
+    // Scaled, the picture needs filtering. The ground's texels on pixels still do without, though the ground
+    // shares its texture; only its sliver of a pixel is then filtered with the picture.
     Find("Picture").SetLocalScale({1.5F, 1.5F});
     Screen::Capture();
-    EXPECT_EQ(filled.filtered, filled.textured);
+    EXPECT_GT(filled.filtered, 0);
+    const double shownExactly = filled.textured - filled.filtered;
+    Find("Picture").SetActive(false);
+    Screen::Capture();
+    EXPECT_GT(shownExactly, 0.99 * filled.textured);
 }
 
 TEST_F(GraphicsTest, APictureThatSeveralSetsNameIsDrawnAlone) {

@@ -173,16 +173,14 @@ void Batcher::Draw(Vec2 screen, SDL_Color background) {
         SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, background.a);
         SDL_RenderClear(&renderer);
     }
+    for (Shape& shape : visible) shape.area = AreaOnScreen(shape.corners, shape.triangle ? 3 : 4, screen);
+    ChooseFiltering();
     const auto drawn = InBatches();
-    areas.clear();
-    for (const auto& [batch, shape] : drawn)
-        areas.push_back(AreaOnScreen(shape->corners, shape->triangle ? 3 : 4, screen));
-    ChooseFiltering(drawn);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const Shape* shape = drawn[i].second;
-        const double area = areas[i];
+        const double area = shape->area;
         (shape->style.texture ? filled.textured : filled.plain) += area;
-        if (shape->style.texture && !filtering[shape->style.texture].nearest) filled.filtered += area;
+        if (shape->style.texture && !shape->nearest) filled.filtered += area;
         if (!shape->style.opaque) filled.blended += area;
         const auto first = static_cast<int>(vertices.size());
         for (SDL_Vertex vertex : shape->corners) {
@@ -191,7 +189,8 @@ void Batcher::Draw(Vec2 screen, SDL_Color background) {
         }
         indices.insert(indices.end(), {first, first + 1, first + 2});
         if (!shape->triangle) indices.insert(indices.end(), {first, first + 2, first + 3});
-        if (i + 1 == drawn.size() || drawn[i + 1].first != drawn[i].first) Flush(shape->style, screen.y);
+        if (i + 1 == drawn.size() || drawn[i + 1].first != drawn[i].first)
+            Flush(shape->style, shape->nearest, screen.y);
     }
     shapes.clear();
     visible.clear();
@@ -219,7 +218,7 @@ std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatche
         const std::size_t oldest = batchCount - std::min(batchCount, LookBack);
         for (std::size_t later = batchCount; later > oldest; --later) {
             const Batch& batch = batches[later - 1];
-            if (batch.style == shape->style) {
+            if (batch.style == shape->style && batch.nearest == shape->nearest) {
                 joins = later - 1;
                 break;
             }
@@ -229,6 +228,7 @@ std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatche
             if (batchCount == batches.size()) batches.emplace_back();
             Batch& batch = batches[batchCount++];
             batch.style = shape->style;
+            batch.nearest = shape->nearest;
             batch.area = box;
             batch.boxes.assign(1, box);
         } else {
@@ -244,26 +244,22 @@ std::span<const std::pair<std::size_t, const Batcher::Shape*>> Batcher::InBatche
     return order;
 }
 
-void Batcher::ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn) {
+void Batcher::ChooseFiltering() {
     // Slivers of a few pixels, as where the ground's top meets its surface, would cost a texture that
-    // shows a texel a pixel everywhere else its filtering; they show the nearest texel.
+    // shows a texel a pixel everywhere else a call of its own; they show the nearest texel.
     constexpr double Sliver = 256;
     constexpr double LargestShareOfSlivers = 1.0 / 16;
-    // Mode of a texture that is not drawn this frame stays as it was.
     filtering.clear();
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const Shape& shape = *drawn[i].second;
+    for (Shape& shape : visible) {
         if (!shape.style.texture) continue;
+        shape.nearest = ShowsTexelForPixel(shape);
         Filtering& texture = filtering[shape.style.texture];
-        (ShowsTexelForPixel(shape) ? texture.exact : texture.filtered) += areas[i];
+        (shape.nearest ? texture.exact : texture.filtered) += shape.area;
     }
-    // A texture's mode holds for every call that uses it until the queue is run, so it is set before any.
-    for (auto& [texture, area] : filtering) {
+    for (auto& [texture, area] : filtering)
         area.nearest = area.filtered <= std::min(Sliver, LargestShareOfSlivers * area.exact);
-        const SDL_ScaleMode mode = area.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-        SDL_ScaleMode now = SDL_ScaleModeLinear;
-        if (SDL_GetTextureScaleMode(texture, &now) == 0 && now != mode)
-            SDL_SetTextureScaleMode(texture, mode);
+    for (Shape& shape : visible) {
+        if (shape.style.texture && filtering[shape.style.texture].nearest) shape.nearest = true;
     }
 }
 
@@ -290,7 +286,7 @@ bool Batcher::ShowsTexelForPixel(const Shape& shape) {
     });
 }
 
-void Batcher::Flush(const Style& style, float screenHeight) {
+void Batcher::Flush(const Style& style, bool nearest, float screenHeight) {
     const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
     const Rect clip = style.clip.value_or(Rect{});
     const SDL_Rect rect{whole(clip.x), whole(screenHeight - clip.Max().y), whole(clip.width),
@@ -300,6 +296,14 @@ void Batcher::Flush(const Style& style, float screenHeight) {
     const SDL_BlendMode blend = style.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (style.texture) {
         SDL_SetTextureBlendMode(style.texture, blend);
+        // SDL gives a texture's filtering to the driver at once, and not with each call: the calls queued
+        // before must be run first.
+        const SDL_ScaleMode mode = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode now = SDL_ScaleModeLinear;
+        if (SDL_GetTextureScaleMode(style.texture, &now) != 0 || now != mode) {
+            SDL_RenderFlush(&renderer);
+            SDL_SetTextureScaleMode(style.texture, mode);
+        }
     } else {
         SDL_SetRenderDrawBlendMode(&renderer, blend);
     }

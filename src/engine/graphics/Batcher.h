@@ -48,12 +48,17 @@ private:
         Style style;
         Corners corners;
         bool triangle;
+        /// In pixels, what it covers on the screen; set once it is known to be visible.
+        double area = 0;
+        /// Whether its texture is sampled at the nearest texel rather than filtered.
+        bool nearest = false;
     };
 
-    /// Shapes that share a style and are drawn in one call, the box around what they cover, and the box of
-    /// each.
+    /// Shapes that share a style and a filtering and are drawn in one call, the box around what they cover,
+    /// and the box of each.
     struct Batch {
         Style style;
+        bool nearest = false;
         Rect area;
         std::vector<Rect> boxes;
 
@@ -66,11 +71,11 @@ private:
     std::span<const std::pair<std::size_t, const Shape*>> InBatches();
     void NoteCover(const Shape& shape);
     /// Linear filtering costs a software rasteriser much, and shows the same as the nearest texel where each
-    /// pixel of a picture lies on one texel: then the texture is drawn without it.
-    /// `areas` holds what each of them covers.
-    void ChooseFiltering(std::span<const std::pair<std::size_t, const Shape*>> drawn);
+    /// pixel of a picture lies on one texel: such shapes of the visible ones are drawn without it, even where
+    /// others of their texture need it.
+    void ChooseFiltering();
     static bool ShowsTexelForPixel(const Shape& shape);
-    void Flush(const Style& style, float screenHeight);
+    void Flush(const Style& style, bool nearest, float screenHeight);
 
     SDL_Renderer& renderer;
     FilledPixels& filled = Service<FilledPixels>();
@@ -84,12 +89,11 @@ private:
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
     std::vector<std::pair<std::size_t, const Shape*>> order;
-    /// In pixels, what each shape of `order` covers on the screen.
-    std::vector<double> areas;
     /// Of the pixels of a texture's shapes in the frame, those that show a texel for a pixel and the others.
     struct Filtering {
         double exact = 0;
         double filtered = 0;
+        /// Whether all of them show the nearest texel.
         bool nearest = false;
     };
     std::unordered_map<SDL_Texture*, Filtering> filtering;
