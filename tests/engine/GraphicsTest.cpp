@@ -213,6 +213,25 @@ TEST(PatchesTest, OnlyWhatHasDetailKeepsItsTexture) {
     EXPECT_LT(textured, 0.2);
 }
 
+TEST(PatchesTest, LikePlainRunsSideBySideAreOneShape) {
+    // Ten columns of two cells each, plain but for one texel of detail in the sixth column's upper cell.
+    Pixels pixels(320, 24);
+    for (Pixel& pixel : pixels.data) pixel = Red;
+    pixels.At(170, 5) = Green;
+    const std::vector<Patch> patches = CutIntoPatches(pixels);
+    const auto plain = [&](Rect part) {
+        return std::ranges::count_if(patches, [&](const Patch& patch) {
+            return patch.wash && Length(patch.part.Min() - part.Min()) < 1e-6F &&
+                   Length(patch.part.Size() - part.Size()) < 1e-6F;
+        });
+    };
+    EXPECT_EQ(patches.size(), 4U);
+    EXPECT_EQ(plain({0, 0, 0.5F, 1}), 1);
+    EXPECT_EQ(plain({0.6F, 0, 0.4F, 1}), 1);
+    EXPECT_EQ(plain({0.5F, 0, 0.1F, 0.5F}), 1);
+    EXPECT_EQ(std::ranges::count_if(patches, [](const Patch& patch) { return !patch.wash; }), 1);
+}
+
 TEST(PatchesTest, PatchesPackedAloneReadTheTexelsTheyReadInTheirPicture) {
     // Clear above, detail in the middle, one colour below.
     Pixels picture(640, 120);

@@ -4,7 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -101,22 +103,45 @@ std::vector<Patch> CutIntoPatches(const Pixels& pixels) {
     const int cellHeight = cut ? CellHeight : pixels.height;
 
     // Runs of like cells, column by column: a landscape changes from sky to ground but once in each.
-    std::vector<Patch> patches;
+    std::vector<std::pair<Cell, Patch>> runs;
     for (int left = 0; left < pixels.width; left += cellWidth) {
         std::optional<Patch> above;
-        int runTop = 0;
         for (int top = 0; top < pixels.height; top += cellHeight) {
             const Cell cell{left, top, std::min(left + cellWidth, pixels.width),
                             std::min(top + cellHeight, pixels.height)};
             const auto patch = Examine(pixels, cell);
             if (patch && above && CanJoin(*patch, *above)) {
-                patches.back().part = PartOf(pixels, {left, runTop, cell.right, cell.bottom});
+                runs.back().first.bottom = cell.bottom;
             } else if (patch) {
-                runTop = top;
-                patches.push_back(*patch);
+                runs.emplace_back(cell, *patch);
             }
             above = patch;
         }
+    }
+    // A plain run and the same one in the next column are one shape: each shape costs the rasteriser its
+    // corners, and a plain one has no texels that a wider shape would have to read.
+    std::map<std::tuple<int, int, int>, std::size_t> plainEndingAt;
+    std::vector<bool> joined(runs.size(), false);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const auto& [cell, patch] = runs[i];
+        if (!patch.wash) continue;
+        const auto before = plainEndingAt.find({cell.top, cell.bottom, cell.left});
+        if (before != plainEndingAt.end() && runs[before->second].second.wash == patch.wash &&
+            runs[before->second].second.opaque == patch.opaque) {
+            const std::size_t into = before->second;
+            plainEndingAt.erase(before);
+            runs[into].first.right = cell.right;
+            joined[i] = true;
+            plainEndingAt[{cell.top, cell.bottom, cell.right}] = into;
+        } else {
+            plainEndingAt[{cell.top, cell.bottom, cell.right}] = i;
+        }
+    }
+    std::vector<Patch> patches;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (joined[i]) continue;
+        patches.push_back(runs[i].second);
+        patches.back().part = PartOf(pixels, runs[i].first);
     }
     // Each kind is one call.
     std::ranges::stable_sort(
