@@ -80,8 +80,12 @@ std::optional<Patch> Examine(const Pixels& pixels, const Cell& cell) {
     return Patch{PartOf(pixels, cell), inAll == 255, WashOf(pixels, cell)};
 }
 
+/// Of one kind: both plain in the same colours or both textured, and opaque or not alike.
+bool AreAlike(const Patch& a, const Patch& b) { return a.opaque == b.opaque && a.wash == b.wash; }
+
+/// One above the other: a gradient would not run on evenly into the next cell's.
 bool CanJoin(const Patch& a, const Patch& b) {
-    return a.opaque == b.opaque && a.wash == b.wash && (!a.wash || a.wash->top == a.wash->bottom);
+    return AreAlike(a, b) && (!a.wash || a.wash->top == a.wash->bottom);
 }
 
 /// The texels of a patch.
@@ -126,8 +130,7 @@ std::vector<Patch> CutIntoPatches(const Pixels& pixels) {
         const auto& [cell, patch] = runs[i];
         if (!patch.wash) continue;
         const auto before = plainEndingAt.find({cell.top, cell.bottom, cell.left});
-        if (before != plainEndingAt.end() && runs[before->second].second.wash == patch.wash &&
-            runs[before->second].second.opaque == patch.opaque) {
+        if (before != plainEndingAt.end() && AreAlike(runs[before->second].second, patch)) {
             const std::size_t into = before->second;
             plainEndingAt.erase(before);
             runs[into].first.right = cell.right;
