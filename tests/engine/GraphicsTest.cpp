@@ -98,6 +98,63 @@ TEST_F(GraphicsTest, ACutGradientShowsWhatTheWholeOneShowed) {
     EXPECT_GT(compared, 3000);
 }
 
+TEST_F(GraphicsTest, AShapeAsLargeAsA4kScreenShowsWhatItsSmallPiecesShow) {
+    // A picture over most of the screen, drawn whole and then as a grid of small pieces, over a plain shape
+    // whose corners lie far out, as in a close zoom.
+    LaunchBare(R"([{"components": {"Camera": {}}}, {"name": "Shapes"}])");
+    const Sprite picture = Sprite::Load("worlds/meadow/soil");
+    const auto grid = [](Rect area, Rect uv, int cells) {
+        auto mesh = std::make_shared<Mesh>();
+        for (int row = 0; row <= cells; ++row) {
+            for (int column = 0; column <= cells; ++column) {
+                const Vec2 share{static_cast<float>(column) / cells, static_cast<float>(row) / cells};
+                mesh->vertices.push_back(
+                    {area.Min() + share * area.Size(), uv.Min() + share * uv.Size(), Color::White()});
+            }
+        }
+        for (int row = 0; row < cells; ++row) {
+            for (int column = 0; column < cells; ++column) {
+                const int corner = row * (cells + 1) + column;
+                mesh->indices.insert(mesh->indices.end(), {corner, corner + 1, corner + cells + 2, corner,
+                                                           corner + cells + 2, corner + cells + 1});
+            }
+        }
+        return std::shared_ptr<const Mesh>(std::move(mesh));
+    };
+    Object& shapes = Find("Shapes");
+    auto& far = shapes.Add<MeshRenderer>();
+    far.SetColor(Color::Bytes(51, 153, 230));
+    auto& near = shapes.Add<MeshRenderer>();
+    near.sprite = picture;
+    near.sortingOrder = 1;
+    const Rect farArea{-40000, -30000, 90000, 60000};
+    const Rect nearArea{-15, -8, 30, 15};
+    const Rect texels{0.1F, 0.1F, 0.8F, 0.8F};
+
+    // 3840 by 2160.
+    constexpr int Scale = 12;
+    far.SetMesh(grid(farArea, {}, 1));
+    const auto capture = [&](int cells) {
+        near.SetMesh(grid(nearArea, texels, cells));
+        return Screen::Capture(Scale);
+    };
+    const Pixels whole = capture(1);
+    const Pixels pieces = capture(8);
+    ASSERT_EQ(whole.data.size(), pieces.data.size());
+    // A piece's edges fall on other pixels than the whole's diagonal, and may pick the texel beside.
+    int unlike = 0;
+    for (std::size_t i = 0; i < whole.data.size(); ++i) {
+        const Pixel a = whole.data[i];
+        const Pixel b = pieces.data[i];
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) ++unlike;
+    }
+    EXPECT_LT(unlike, static_cast<int>(whole.data.size() / 200)) << "of " << whole.data.size();
+    for (const Pixels* picture : {&whole, &pieces}) {
+        EXPECT_EQ(picture->At(10, 10), (Pixel{51, 153, 230, 255}));
+        EXPECT_EQ(picture->At(3830, 2150), (Pixel{51, 153, 230, 255}));
+    }
+}
+
 TEST_F(GraphicsTest, ShapesThatMeetShareACallAndThoseThatOverlapKeepTheirOrder) {
     // A row of squares side by side, opaque and see-through by turns, and a stack of three like them.
     std::string objects = R"([{"components": {"Camera": {}}})";

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/graphics/SoftwareTriangles.h"
+
 namespace engine {
 namespace {
 
@@ -190,7 +192,7 @@ void Batcher::Draw(Vec2 screen, SDL_Color background) {
         indices.insert(indices.end(), {first, first + 1, first + 2});
         if (!shape->triangle) indices.insert(indices.end(), {first, first + 2, first + 3});
         if (i + 1 == drawn.size() || drawn[i + 1].first != drawn[i].first)
-            Flush(shape->style, shape->nearest, screen.y);
+            Flush(shape->style, shape->nearest, screen);
     }
     shapes.clear();
     visible.clear();
@@ -286,11 +288,10 @@ bool Batcher::ShowsTexelForPixel(const Shape& shape) {
     });
 }
 
-void Batcher::Flush(const Style& style, bool nearest, float screenHeight) {
+void Batcher::Flush(const Style& style, bool nearest, Vec2 screen) {
     const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
     const Rect clip = style.clip.value_or(Rect{});
-    const SDL_Rect rect{whole(clip.x), whole(screenHeight - clip.Max().y), whole(clip.width),
-                        whole(clip.height)};
+    const SDL_Rect rect{whole(clip.x), whole(screen.y - clip.Max().y), whole(clip.width), whole(clip.height)};
     SDL_RenderSetClipRect(&renderer, style.clip ? &rect : nullptr);
 
     const SDL_BlendMode blend = style.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -306,6 +307,12 @@ void Batcher::Flush(const Style& style, bool nearest, float screenHeight) {
         }
     } else {
         SDL_SetRenderDrawBlendMode(&renderer, blend);
+    }
+    if (software) {
+        SDL_Point texels{0, 0};
+        if (style.texture) SDL_QueryTexture(style.texture, nullptr, nullptr, &texels.x, &texels.y);
+        KeepWithinSoftwareRange(vertices, indices, {static_cast<int>(screen.x), static_cast<int>(screen.y)},
+                                texels);
     }
     ++filled.calls;
     filled.triangles += static_cast<int>(indices.size() / 3);

@@ -75,7 +75,7 @@ private:
     /// others of their texture need it.
     void ChooseFiltering();
     static bool ShowsTexelForPixel(const Shape& shape);
-    void Flush(const Style& style, bool nearest, float screenHeight);
+    void Flush(const Style& style, bool nearest, Vec2 screen);
 
     SDL_Renderer& renderer;
     FilledPixels& filled = Service<FilledPixels>();

@@ -1,0 +1,156 @@
+#include "engine/graphics/SoftwareTriangles.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+/// The rasteriser's corners lie on half pixels.
+constexpr std::int64_t StepsAPixel = 2;
+/// Half of what its sums hold, so that the rounding of the corners cannot tip one over.
+constexpr std::int64_t Limit = std::int64_t{1} << 30;
+/// Farther out than this, a corner is not even taken as a whole number of steps.
+constexpr float FarthestCorner = 1 << 24;
+/// Pieces are cut no finer than this many steps squared, whatever they hold.
+constexpr std::int64_t SmallestPiece = 64;
+
+using Triangle = std::array<SDL_Vertex, 3>;
+
+struct Sizes {
+    SDL_Point surface;
+    SDL_Point texture;
+};
+
+/// In the rasteriser's steps, as it rounds: towards zero, then to half pixels.
+std::int64_t Steps(float pixels) { return static_cast<std::int64_t>(pixels) * StepsAPixel; }
+
+/// In steps squared: twice the triangle's area, as the rasteriser's cross product gives it.
+std::int64_t TwiceArea(const Triangle& corners) {
+    const auto x = [&](int i) { return Steps(corners[static_cast<std::size_t>(i)].position.x); };
+    const auto y = [&](int i) { return Steps(corners[static_cast<std::size_t>(i)].position.y); };
+    return std::abs((x(1) - x(0)) * (y(2) - y(0)) - (y(1) - y(0)) * (x(2) - x(0)));
+}
+
+bool IsWithinRange(const Triangle& corners, const Sizes& sizes) {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    {
+        std::array<std::int64_t, 3> xs{};
+        std::array<std::int64_t, 3> ys{};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const SDL_FPoint at = corners[i].position;
+            if (!(std::abs(at.x) < FarthestCorner && std::abs(at.y) < FarthestCorner)) return false;
+            xs[i] = Steps(at.x);
+            ys[i] = Steps(at.y);
+        }
+        width = std::ranges::max(xs) - std::ranges::min(xs);
+        height = std::ranges::max(ys) - std::ranges::min(ys);
+    }
+    // Each pixel's weights are cross products within the triangle's box: two products of its sides.
+    if (2 * width * height > Limit) return false;
+    if (sizes.texture.x == 0) return true;
+    // Each pixel's texel starts from a corner's texel times twice the area.
+    std::int64_t texel = 0;
+    for (const SDL_Vertex& corner : corners) {
+        texel = std::max({texel, std::abs(static_cast<std::int64_t>(corner.tex_coord.x * sizes.texture.x)),
+                          std::abs(static_cast<std::int64_t>(corner.tex_coord.y * sizes.texture.y))});
+    }
+    return texel * TwiceArea(corners) <= Limit;
+}
+
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    const auto byte = [t](Uint8 from, Uint8 to) {
+        return static_cast<Uint8>(std::lrint(std::lerp(static_cast<float>(from), static_cast<float>(to), t)));
+    };
+    return {{std::lerp(a.position.x, b.position.x, t), std::lerp(a.position.y, b.position.y, t)},
+            {byte(a.color.r, b.color.r), byte(a.color.g, b.color.g), byte(a.color.b, b.color.b),
+             byte(a.color.a, b.color.a)},
+            {std::lerp(a.tex_coord.x, b.tex_coord.x, t), std::lerp(a.tex_coord.y, b.tex_coord.y, t)}};
+}
+
+/// What of a convex polygon lies on the inner side of an edge of the surface: `side` is how far a point lies
+/// within, negative outside.
+template <class Side>
+std::vector<SDL_Vertex> KeepInside(const std::vector<SDL_Vertex>& polygon, Side side) {
+    std::vector<SDL_Vertex> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const SDL_Vertex& from = polygon[i];
+        const SDL_Vertex& to = polygon[(i + 1) % polygon.size()];
+        const float a = side(from.position);
+        const float b = side(to.position);
+        if (a >= 0) kept.push_back(from);
+        if ((a < 0) != (b < 0)) kept.push_back(Between(from, to, a / (a - b)));
+    }
+    return kept;
+}
+
+std::vector<SDL_Vertex> OnSurface(const Triangle& corners, SDL_Point surface) {
+    const auto width = static_cast<float>(surface.x);
+    const auto height = static_cast<float>(surface.y);
+    std::vector<SDL_Vertex> polygon(corners.begin(), corners.end());
+    polygon = KeepInside(polygon, [](SDL_FPoint at) { return at.x; });
+    polygon = KeepInside(polygon, [width](SDL_FPoint at) { return width - at.x; });
+    polygon = KeepInside(polygon, [](SDL_FPoint at) { return at.y; });
+    return KeepInside(polygon, [height](SDL_FPoint at) { return height - at.y; });
+}
+
+struct Cutter {
+    /// Halves the triangle across its longest side until each piece is within range.
+    void Add(const Triangle& corners) {
+        if (IsWithinRange(corners, sizes) || TwiceArea(corners) < SmallestPiece) {
+            if (TwiceArea(corners) == 0) return;
+            for (const SDL_Vertex& corner : corners) {
+                indices.push_back(static_cast<int>(vertices.size()));
+                vertices.push_back(corner);
+            }
+            return;
+        }
+        const auto length = [&](std::size_t i) {
+            const SDL_FPoint a = corners[i].position;
+            const SDL_FPoint b = corners[(i + 1) % 3].position;
+            return std::hypot(b.x - a.x, b.y - a.y);
+        };
+        std::size_t longest = 0;
+        for (std::size_t i = 1; i < 3; ++i) {
+            if (length(i) > length(longest)) longest = i;
+        }
+        const SDL_Vertex& a = corners[longest];
+        const SDL_Vertex& b = corners[(longest + 1) % 3];
+        const SDL_Vertex& c = corners[(longest + 2) % 3];
+        const SDL_Vertex middle = Between(a, b, 0.5F);
+        Add({a, middle, c});
+        Add({middle, b, c});
+    }
+
+    std::vector<SDL_Vertex>& vertices;
+    std::vector<int>& indices;
+    Sizes sizes;
+};
+
+}  // namespace
+
+void KeepWithinSoftwareRange(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, SDL_Point surface,
+                             SDL_Point texture) {
+    const Sizes sizes{surface, texture};
+    const std::size_t count = indices.size() - indices.size() % 3;
+    std::vector<int> kept;
+    kept.reserve(indices.size());
+    Cutter cutter{vertices, kept, sizes};
+    for (std::size_t i = 0; i < count; i += 3) {
+        const auto corner = [&](std::size_t k) { return vertices[static_cast<std::size_t>(indices[i + k])]; };
+        const Triangle corners{corner(0), corner(1), corner(2)};
+        if (IsWithinRange(corners, sizes)) {
+            kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                        indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            continue;
+        }
+        const std::vector<SDL_Vertex> polygon = OnSurface(corners, surface);
+        for (std::size_t k = 2; k < polygon.size(); ++k) cutter.Add({polygon[0], polygon[k - 1], polygon[k]});
+    }
+    indices = std::move(kept);
+}
+
+}  // namespace engine
