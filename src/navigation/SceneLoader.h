@@ -11,8 +11,8 @@ class SceneLoader : public ZUB::SceneManagement::SceneLoaderBase {
 public:
     using OnSceneLoadedDelegate = engine::Delegate<Scenes, Scenes>;
 
-    /// With the scene that was left and the new one. A name that `Scenes` lacks is `None`. The loader listens to
-    /// the engine's scene changes only while this has handlers.
+    /// With the scene that was left and the new one. A name that `Scenes` lacks is `None`. The loader listens
+    /// to the engine's scene changes only while this has handlers.
     struct OnSceneLoaded {
         static void Add(const OnSceneLoadedDelegate& handler);
         static void Remove(const OnSceneLoadedDelegate& handler);

@@ -45,7 +45,8 @@ TEST_F(Localizing, TheStoredLanguageWinsThenTheDevicesOrItsNeighbourThenTheMainO
         EXPECT_EQ(Languages::GetLanguage(), test.expected) << test.device << " " << test.stored;
         EXPECT_EQ(Preferences::GetInt("CurrentLanguage"), static_cast<int>(test.expected));
         EXPECT_EQ(LocalizationManager::GetString("play_btn") == "Play", test.expected != Language::Russian);
-        EXPECT_EQ(TakeErrors("could not read resources LanguageText/Textgerman"), test.expected == Language::German)
+        EXPECT_EQ(TakeErrors("could not read resources LanguageText/Textgerman"),
+                  test.expected == Language::German)
             << "no German table is shipped";
     }
 }
@@ -84,8 +85,9 @@ TEST_F(Localizing, AMissingKeyGivesItsDefaultAndABrokenTableLeavesTheOldOne) {
 }
 
 TEST_F(Localizing, AMissingTableIsLoggedAndLeavesTheOldOne) {
-    WriteResource("settings/ProjectSettings.json",
-                  R"({"locale_text_format": "JsonSingleRoot", "localized_text_path": {"prefix": "Texts/Table"}})");
+    WriteResource(
+        "settings/ProjectSettings.json",
+        R"({"locale_text_format": "JsonSingleRoot", "localized_text_path": {"prefix": "Texts/Table"}})");
     WriteResource("Texts/Tableenglish.json", Table("Hello"));
     Start();
     Languages::SetLanguage(Language::Russian);

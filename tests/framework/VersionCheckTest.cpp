@@ -86,8 +86,10 @@ TEST_F(VersionCheckTest, WhatAPageDoesToAPendingUpdate) {
 }
 
 TEST_F(VersionCheckTest, APageCannotDriveTheTerminalThatShowsTheLog) {
-    // A title, a bell, a cleared screen, and a wide control byte; the Cyrillic letters hold bytes of that range.
-    store.Answer(Path, "<div>Current Version</div>\x1b]0;owned\a\x1b[2J\xc2\x9b" "5m Версия\n<b>1.0.6</b>");
+    // A window title, a bell, a cleared screen and U+009B; Cyrillic letters hold bytes of that range.
+    store.Answer(Path,
+                 "<div>Current Version</div>\x1b]0;owned\a\x1b[2J\xc2\x9b"
+                 "5m Версия\n<b>1.0.6</b>");
     LaunchAfter(0h);
     ASSERT_TRUE(Until(&WarningPanel::IsShown)) << "the page is still understood";
     EXPECT_EQ(Logged("\\x1b]0;owned\\x07\\x1b[2J\\u009b5m Версия\n<b>1.0.6</b>"), 1);

@@ -37,8 +37,8 @@ std::size_t ControlAt(std::string_view text, std::size_t at) {
     return next >= WideFirst && next <= WideLast ? 2 : 0;
 }
 
-/// Text from outside (a store page, a service's answer) must not drive the terminal that shows the log, so its
-/// control characters are written out, ESC as \x1b and U+009B as \u009b. Nothing when there are none.
+/// Text from outside (a store page, a service's answer) must not drive the terminal that shows the log, so
+/// its control characters are written out, ESC as \x1b and U+009B as \u009b. Nothing when there are none.
 std::optional<std::string> EscapeControls(std::string_view text) {
     std::optional<std::string> escaped;
     for (std::size_t i = 0; i < text.size(); ++i) {
