@@ -12,19 +12,29 @@ using namespace ZUB;
 namespace {
 
 struct SceneChanges {
-    SceneChanges() { SceneDirector::OnActiveSceneChanged().Add(&SceneLoadedReady); }
-
-    static void SceneLoadedReady(const std::string& last, const std::string& next) {
-        SceneLoader::OnSceneLoaded().Invoke(Utils::ToEnum(last, Scenes::None),
-                                            Utils::ToEnum(next, Scenes::None));
-    }
-
     Event<Scenes, Scenes> onSceneLoaded;
 };
 
+Event<Scenes, Scenes>& Handlers() { return Service<SceneChanges>().onSceneLoaded; }
+
+void SceneLoadedReady(const std::string& last, const std::string& next) {
+    Handlers().Invoke(Utils::ToEnum(last, Scenes::None), Utils::ToEnum(next, Scenes::None));
+}
+
 }  // namespace
 
-Event<Scenes, Scenes>& SceneLoader::OnSceneLoaded() { return Service<SceneChanges>().onSceneLoaded; }
+void SceneLoader::OnSceneLoaded::Add(const OnSceneLoadedDelegate& handler) {
+    if (!handler) return;
+    // Handlers whose owners are gone leave the list empty without a removal, so ask the engine's event.
+    auto& engineEvent = SceneDirector::OnActiveSceneChanged();
+    if (!engineEvent.Contains(&SceneLoadedReady)) engineEvent.Add(&SceneLoadedReady);
+    Handlers().Add(handler);
+}
+
+void SceneLoader::OnSceneLoaded::Remove(const OnSceneLoadedDelegate& handler) {
+    Handlers().Remove(handler);
+    if (Handlers().Empty()) SceneDirector::OnActiveSceneChanged().Remove(&SceneLoadedReady);
+}
 Scenes SceneLoader::GetCurrentScene() { return Utils::ToEnum(GetCurrentSceneName(), Scenes::None); }
 
 void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, AdPosition pos, AdSize size) {

@@ -11,8 +11,12 @@ class SceneLoader : public ZUB::SceneManagement::SceneLoaderBase {
 public:
     using OnSceneLoadedDelegate = engine::Delegate<Scenes, Scenes>;
 
-    /// With the scene that was left and the new one. A name that `Scenes` lacks is `None`.
-    static engine::Event<Scenes, Scenes>& OnSceneLoaded();
+    /// With the scene that was left and the new one. A name that `Scenes` lacks is `None`. The loader listens
+    /// to the engine's scene changes only while this has handlers.
+    struct OnSceneLoaded {
+        static void Add(const OnSceneLoadedDelegate& handler);
+        static void Remove(const OnSceneLoadedDelegate& handler);
+    };
     static Scenes GetCurrentScene();
     /// Overrules the banner's rules for the next scene only.
     static void OverrideBannerSettings(std::optional<bool> visible,

@@ -4,6 +4,7 @@
 #include "ads/settings/AdsSettings.h"
 #include "ads/waterfall/AdBannerAgent.h"
 #include "ads/waterfall/MediationManager.h"
+#include "audio/core/AudioControllerBase.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "framework/services/PauseManager.h"
@@ -199,6 +200,20 @@ TEST_F(WaterfallTest, TheEditorsOtherTestRecordsFindAnAd) {
         EXPECT_TRUE(AdsManager::IsRewardedReady());
     }
     EXPECT_EQ(AdsManager::GetAdStatus(AdType::Rewarded)[0]->GetError(), "mediation SDK not found");
+}
+
+TEST_F(WaterfallTest, TheMuteOfTheGamesSoundDoesNotReachTheNetworks) {
+    Preferences::SetInt("useadineditormode", 2);
+    LaunchOn(Platform::Editor);
+    AdsSettings::SetNativeDebug(true);
+    Frames(2);
+    EXPECT_GE(Logged("Dummy Update debug mode True"), 1) << "the networks hear other options";
+    for (const float volume : {0.005F, 1.0F}) {
+        Audio::AudioControllerBase::SetVolume(volume, true);
+        Frames(2);
+        EXPECT_EQ(AdsInterop::IsMutedAdSounds(), volume < 0.01F);
+    }
+    EXPECT_EQ(Logged("muted sounds"), 0);
 }
 
 class WaterfallThreads : public WaterfallTest {

@@ -45,6 +45,9 @@ TEST_F(Localizing, TheStoredLanguageWinsThenTheDevicesOrItsNeighbourThenTheMainO
         EXPECT_EQ(Languages::GetLanguage(), test.expected) << test.device << " " << test.stored;
         EXPECT_EQ(Preferences::GetInt("CurrentLanguage"), static_cast<int>(test.expected));
         EXPECT_EQ(LocalizationManager::GetString("play_btn") == "Play", test.expected != Language::Russian);
+        EXPECT_EQ(TakeErrors("could not read resources LanguageText/Textgerman"),
+                  test.expected == Language::German)
+            << "no German table is shipped";
     }
 }
 
@@ -78,6 +81,18 @@ TEST_F(Localizing, AMissingKeyGivesItsDefaultAndABrokenTableLeavesTheOldOne) {
     Languages::SetLanguage(Language::Russian);
     EXPECT_EQ(Greeting(), "Hello");
     EXPECT_EQ(TakeErrors("could not read resources LanguageText/Textrussian"), 1);
+    EXPECT_EQ(Logged("Text file for Russian not found !"), 1);
+}
+
+TEST_F(Localizing, AMissingTableIsLoggedAndLeavesTheOldOne) {
+    WriteResource(
+        "settings/ProjectSettings.json",
+        R"({"locale_text_format": "JsonSingleRoot", "localized_text_path": {"prefix": "Texts/Table"}})");
+    WriteResource("Texts/Tableenglish.json", Table("Hello"));
+    Start();
+    Languages::SetLanguage(Language::Russian);
+    EXPECT_EQ(Greeting(), "Hello");
+    EXPECT_EQ(TakeErrors("LoadableLangText: could not read resources Texts/Tablerussian\n"), 1);
     EXPECT_EQ(Logged("Text file for Russian not found !"), 1);
 }
 

@@ -85,6 +85,17 @@ TEST_F(VersionCheckTest, WhatAPageDoesToAPendingUpdate) {
     EXPECT_EQ(TakeErrors("'1.x.9' is not a version"), 1);
 }
 
+TEST_F(VersionCheckTest, APageCannotDriveTheTerminalThatShowsTheLog) {
+    // A window title, a bell, a cleared screen and U+009B; Cyrillic letters hold bytes of that range.
+    store.Answer(Path,
+                 "<div>Current Version</div>\x1b]0;owned\a\x1b[2J\xc2\x9b"
+                 "5m Версия\n<b>1.0.6</b>");
+    LaunchAfter(0h);
+    ASSERT_TRUE(Until(&WarningPanel::IsShown)) << "the page is still understood";
+    EXPECT_EQ(Logged("\\x1b]0;owned\\x07\\x1b[2J\\u009b5m Версия\n<b>1.0.6</b>"), 1);
+    for (const char* raw : {"\x1b", "\a", "\xc2\x9b"}) EXPECT_EQ(Logged(raw), 0);
+}
+
 TEST_F(VersionCheckTest, AFailedDownloadClearsTheUpdateAndOtherPlatformsNeverAsk) {
     LaunchAfter(0h);
     ASSERT_TRUE(Until(&CheckVersionModule::IsAvailableUpdateApp));

@@ -102,6 +102,23 @@ TEST_F(RateOfferTest, IsPassedOverOfflineAndWithoutAStore) {
     EXPECT_FALSE(RateMeModule::ShowDialogue(true, true, false));
 }
 
+TEST_F(RateOfferTest, ACloseButtonThatNobodyHearsLeadsToTheFirstScene) {
+    AddScene("Level_3", R"([{"name": "Canvas", "components": {"Canvas": {}}, "children": [
+        {"name": "Close", "components": {"Rect": {"size": 200}, "Image": {}, "CloseButton": {}}}]}])");
+    for (const bool moduleStarted : {false, true}) {
+        LaunchOn(Platform::Android);
+        // Once started, the module hears every close, even while its dialog is hidden.
+        if (moduleStarted) {
+            EXPECT_FALSE(RateMeModule::IsVisible());
+        }
+        Go("Level_3");
+        Tap("Close");
+        Seconds(2);
+        EXPECT_EQ(Loader::GetCurrentSceneName(), moduleStarted ? "Level_3" : "MainMenu");
+        EXPECT_EQ(Counts(), moduleStarted ? "001" : "000");
+    }
+}
+
 TEST_F(RateOfferTest, TheTemplateShowsInPlaceUntilItWasClosedThreeTimes) {
     WriteResource("RateMeModuleRes/RateMeText.txt",
                   "english:no\r\n:no\rEnglish:first\n10:Stars: how many?\nRussian");

@@ -26,14 +26,25 @@ TEST_F(SceneControls, ScenesAreReportedByValueAndUnknownOnesAsNone) {
     AddScene("Level_12");
     AddScene("Attic");
     Start();
-    SceneLoader::OnSceneLoaded().Add([this](Scenes from, Scenes to) {
+    const std::size_t engineListeners = SceneDirector::OnActiveSceneChanged().Count();
+    const SceneLoader::OnSceneLoadedDelegate note{[this](Scenes from, Scenes to) {
         notes.push_back(fmt::format("{} to {}", static_cast<int>(from), static_cast<int>(to)));
-    });
+    }};
+    const SceneLoader::OnSceneLoadedDelegate second{[](Scenes /*from*/, Scenes /*to*/) {}};
+    SceneLoader::OnSceneLoaded::Add(note);
+    SceneLoader::OnSceneLoaded::Add(second);
+    EXPECT_EQ(SceneDirector::OnActiveSceneChanged().Count(), engineListeners + 1);
     SceneLoader::SwitchToScene(Scenes::Level_12);
     Settle();
     EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::Level_12);
     GoTo("Attic");
     EXPECT_THAT(notes, ElementsAre("1 to 22", "22 to 0"));
+
+    SceneLoader::OnSceneLoaded::Remove(note);
+    SceneLoader::OnSceneLoaded::Remove(second);
+    EXPECT_EQ(SceneDirector::OnActiveSceneChanged().Count(), engineListeners) << "the loader stops listening";
+    GoTo("MainMenu");
+    EXPECT_EQ(notes.size(), 2);
 }
 
 TEST_F(SceneControls, ButtonsAndEscapeLeadToTheirScenes) {

@@ -180,6 +180,4 @@ void MediationManager::SetEnabled(AdType type, bool enabled) {
     }
 }
 
-void MediationManager::SetMutedAdSounds(bool muted) { AdsSettings::OnMuteAdSoundsChanged(muted); }
-
 }  // namespace ZUB::ADS

@@ -27,7 +27,8 @@ public:
     bool IsAdLoaded(AdType type) override;
     bool IsEnabled(AdType type) override;
     void SetEnabled(AdType type, bool enabled) override;
-    void SetMutedAdSounds(bool muted) override;
+    /// No effect: the waterfall's networks are not told of a change of the mute.
+    void SetMutedAdSounds(bool /*muted*/) override {}
 };
 
 }  // namespace ZUB::ADS

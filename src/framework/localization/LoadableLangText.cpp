@@ -57,9 +57,14 @@ std::optional<LocalizationText> LoadableLangText::Parse(std::string_view content
 }
 
 std::optional<LocalizationText> LoadableLangText::ReadResources() const {
-    const auto content = Resources::Text(identifier() + LocalizationManager::FileExtension(format));
-    return content ? Parse(*content, "LoadableLangText: could not read resources " + identifier() + "\n")
-                   : std::nullopt;
+    const std::string resource = identifier() + LocalizationManager::FileExtension(format);
+    const std::string context = "LoadableLangText: could not read resources " + identifier() + "\n";
+    const auto content = Resources::Text(resource);
+    if (!content) {
+        Utils::LogException(DataError("there is no resource " + resource), context);
+        return std::nullopt;
+    }
+    return Parse(*content, context);
 }
 
 std::optional<LocalizationText> LoadableLangText::ReadCache() const {

@@ -16,6 +16,7 @@ constexpr float target_alpha = 100.0F / 255;
 constexpr float DimStar = 100.0F / 255;
 
 struct StarClicks : Event<bool, float> {};
+struct CloseClicks : Event<> {};
 
 }  // namespace
 
@@ -78,13 +79,14 @@ void RateButtonScript::OnPointerClick(const PointerEvent& /*event*/) {
     if (btn->interactable) RateMeModule::OnRateClicked();
 }
 
+Event<>& CloseButton::OnClose() { return Service<CloseClicks>(); }
+
 void CloseButton::OnPointerClick(const PointerEvent& /*event*/) {
     using ZUB::SceneManagement::SceneLoaderBase;
-    if (RateMeModule::IsVisible()) {
-        RateMeModule::OnClosed();
+    if (!OnClose().Empty()) {
+        OnClose().Invoke();
     } else if (!SceneLoaderBase::IsLoadingLevel()) {
-        SceneLoaderBase::SwithToFirstScene();  // the scene was opened without the module, so nobody waits for
-                                               // it
+        SceneLoaderBase::SwithToFirstScene();
     }
 }
 

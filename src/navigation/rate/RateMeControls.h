@@ -60,8 +60,12 @@ private:
     engine::Ref<engine::Button> btn;
 };
 
+/// Closes the dialog. With nobody listening, as in a dialog scene opened before the module started, it leads
+/// to the first scene instead.
 class CloseButton final : public engine::Component, public engine::PointerHandler {
 public:
+    static engine::Event<>& OnClose();
+
     void OnPointerClick(const engine::PointerEvent& event) override;
 };
 

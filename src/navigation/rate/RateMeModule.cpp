@@ -14,6 +14,7 @@
 #include "framework/services/NextFrameCall.h"
 #include "framework/utilities/ConstSettings.h"
 #include "framework/utilities/Utils.h"
+#include "navigation/rate/RateMeControls.h"
 
 namespace RateMePlugin {
 
@@ -49,6 +50,7 @@ struct Module {
     Module() {
         LoadTexts();
         LoadSounds();
+        CloseButton::OnClose().Add(&RateMeModule::OnClosed);
     }
 
     void LoadTexts() {
