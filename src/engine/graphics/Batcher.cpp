@@ -313,6 +313,7 @@ void Batcher::Flush(const Style& style, bool nearest, Vec2 screen) {
         if (style.texture) SDL_QueryTexture(style.texture, nullptr, nullptr, &texels.x, &texels.y);
         KeepWithinSoftwareRange(vertices, indices, {static_cast<int>(screen.x), static_cast<int>(screen.y)},
                                 texels);
+        ReachLastTexels(vertices, indices, texels);
     }
     ++filled.calls;
     filled.triangles += static_cast<int>(indices.size() / 3);

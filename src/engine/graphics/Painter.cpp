@@ -124,17 +124,8 @@ void Painter::Patches(const Texture& texture, const Affine& toPixels, const Rect
     if (!IsUpright(toPixels)) {
         const Rect shown = Intersection(Whole, part);
         if (IsEmpty(shown)) return;
-        // The software renderer's sums overflow in a large triangle, which garbles it. It gets a grid.
-        constexpr float LargestCell = 256;
-        const float across = Length(toPixels.Bounds(area).Size());
-        const int cells = batch->shapes.IsSoftware() ? 1 + static_cast<int>(across / LargestCell) : 1;
         Use(&texture, false);
-        for (int i = 0; i < cells * cells; ++i) {
-            const Vec2 corner{i % cells, i / cells};
-            const auto count = static_cast<float>(cells);
-            const Rect cell = PartOf(shown, Rect::Between(corner / count, (corner + 1.0F) / count));
-            Quad(toPixels, PartOf(area, cell), cell, color, color);
-        }
+        Quad(toPixels, PartOf(area, shown), shown, color, color);
         return;
     }
     const Affine placed = OnWholePixels(toPixels, area, texture.size);

@@ -192,6 +192,22 @@ void Place(Pixels& page, const Pixels& image, const TexelBlock& block, const Tex
     }
 }
 
+namespace {
+
+/// With the last column and row copied out to that size.
+Pixels Widened(const Pixels& image, int width, int height) {
+    Pixels widened(width, height);
+    for (int y = 0; y < widened.height; ++y) {
+        const Pixel* row = &image.At(0, std::min(y, image.height - 1));
+        Pixel* to = &widened.At(0, y);
+        std::copy_n(row, image.width, to);
+        std::fill(to + image.width, to + widened.width, row[image.width - 1]);
+    }
+    return widened;
+}
+
+}  // namespace
+
 std::optional<Pixels> WithoutPowerOfTwoSides(const Pixels& image, int largestSide) {
     const auto widen = [](int side) {
         return side + (std::has_single_bit(static_cast<unsigned>(side)) ? 1 : 0);
@@ -201,14 +217,12 @@ std::optional<Pixels> WithoutPowerOfTwoSides(const Pixels& image, int largestSid
     if (image.data.empty() || (width == image.width && height == image.height) ||
         std::max(width, height) > largestSide)
         return std::nullopt;
-    Pixels widened(width, height);
-    for (int y = 0; y < widened.height; ++y) {
-        const Pixel* row = &image.At(0, std::min(y, image.height - 1));
-        Pixel* to = &widened.At(0, y);
-        std::copy_n(row, image.width, to);
-        std::fill(to + image.width, to + widened.width, row[image.width - 1]);
-    }
-    return widened;
+    return Widened(image, width, height);
+}
+
+Pixels WithEdgeCopied(const Pixels& image, int more) {
+    if (image.data.empty()) return image;
+    return Widened(image, image.width + more, image.height + more);
 }
 
 std::optional<PatchPage> PackPatches(const Pixels& picture, std::span<const Patch> patches, int largestSide) {

@@ -59,6 +59,8 @@ void Place(Pixels& page, const Pixels& image, const TexelBlock& block, const Tex
 /// so that what is drawn of the picture on it reads the texels that it would read in the picture alone.
 /// Nothing when neither side is a power of two, or the copy would have a side over `largestSide`.
 std::optional<Pixels> WithoutPowerOfTwoSides(const Pixels& image, int largestSide);
+/// A copy `more` texels wider and higher, each new column and row a copy of the last.
+Pixels WithEdgeCopied(const Pixels& image, int more);
 
 /// The textured patches of a picture alone, on a page of their own.
 struct PatchPage {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace engine {
 namespace {
@@ -151,6 +152,44 @@ void KeepWithinSoftwareRange(std::vector<SDL_Vertex>& vertices, std::vector<int>
         for (std::size_t k = 2; k < polygon.size(); ++k) cutter.Add({polygon[0], polygon[k - 1], polygon[k]});
     }
     indices = std::move(kept);
+}
+
+void ReachLastTexels(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, SDL_Point texture) {
+    if (texture.x == 0) return;
+    // Each triangle moves its own corners.
+    std::vector<SDL_Vertex> own;
+    own.reserve(indices.size());
+    for (const int index : indices) own.push_back(vertices[static_cast<std::size_t>(index)]);
+    const auto reach = [](std::span<SDL_Vertex> corners, float SDL_FPoint::*axis, int texels) {
+        const auto texel = [&](const SDL_Vertex& corner) {
+            return static_cast<int>(corner.tex_coord.*axis * static_cast<float>(texels));
+        };
+        // The corner's texel is found by cutting off the fraction, which takes 2.9999 for 2.
+        constexpr float Whole = 1.0F / 256;
+        for (SDL_Vertex& corner : corners) {
+            float& coordinate = corner.tex_coord.*axis;
+            const float exact = std::round(coordinate * static_cast<float>(texels));
+            if (std::abs(coordinate * static_cast<float>(texels) - exact) > Whole) continue;
+            while (static_cast<float>(texel(corner)) < exact) coordinate = std::nextafter(coordinate, 2.0F);
+        }
+        const auto [first, last] = std::ranges::minmax(corners, {}, texel);
+        const int end = texel(last);
+        if (texel(first) == end || end >= texels) return;
+        for (SDL_Vertex& corner : corners) {
+            if (texel(corner) != end) continue;
+            float& coordinate = corner.tex_coord.*axis;
+            coordinate = std::nextafter(coordinate + 1.0F / static_cast<float>(texels), 0.0F);
+            while (texel(corner) <= end) coordinate = std::nextafter(coordinate, 2.0F);
+        }
+    };
+    for (std::size_t i = 0; i + 3 <= own.size(); i += 3) {
+        const std::span<SDL_Vertex> corners(&own[i], 3);
+        reach(corners, &SDL_FPoint::x, texture.x);
+        reach(corners, &SDL_FPoint::y, texture.y);
+    }
+    vertices = std::move(own);
+    indices.resize(vertices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
 }
 
 }  // namespace engine

@@ -17,4 +17,12 @@ namespace engine {
 void KeepWithinSoftwareRange(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, SDL_Point surface,
                              SDL_Point texture);
 
+/// The software rasteriser takes a triangle's last texel in either direction for one past the picture, and
+/// draws the texels before it spread over the whole triangle: a picture shows up to a texel short of where
+/// the window shows it, and a magnified one by as many pixels. This moves such corners on by one texel, so
+/// that each pixel shows the texel under its middle, as the window's does, wherever the texture holds a texel
+/// past them; a texture's own last column and row keep the rasteriser's rule. It also takes each corner that
+/// lies on a texel's edge but for rounding as lying on it. Each triangle gets corners of its own.
+void ReachLastTexels(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, SDL_Point texture);
+
 }  // namespace engine

@@ -59,7 +59,10 @@ Textures::Textures(SDL_Renderer& renderer) : renderer(renderer) {
 }
 
 std::shared_ptr<Sheet> Textures::MakeSheet(const Pixels& pixels) const {
-    const auto widened = software ? std::nullopt : WithoutPowerOfTwoSides(pixels, largestSide);
+    // The software renderer reads a triangle's texels up to one past its last (see `ReachLastTexels`), so
+    // each picture has one more of its own.
+    const auto widened =
+        software ? std::optional(WithEdgeCopied(pixels, 1)) : WithoutPowerOfTwoSides(pixels, largestSide);
     const Pixels* upload = widened ? &*widened : &pixels;
     auto sheet = std::make_shared<Sheet>();
     sheet->size = {upload->width, upload->height};
@@ -104,10 +107,10 @@ void Textures::UploadTogether(std::span<const Sprite> set, float density, float 
     for (const Pixels& image : images) blocks.push_back(AllOf(image));
     PageLayout layout = LayOut(blocks);
     // The software renderer finds the texels of a picture by whole numbers, which its place on the sheet
-    // gives exactly when the sheet's sides are powers of two.
+    // gives exactly when the sheet's sides are powers of two; and no picture ends at the sheet's edge.
     if (software) {
-        layout.width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(layout.width)));
-        layout.height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(layout.height)));
+        layout.width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(layout.width + 1)));
+        layout.height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(layout.height + 1)));
     }
     if (layout.width > largestSide || layout.height > largestSide) {
         for (std::size_t i = 0; i < images.size(); ++i)
