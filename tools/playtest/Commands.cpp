@@ -8,6 +8,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Window.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Driver.h"
@@ -78,6 +79,7 @@ public:
             Command{"relaunch", "", &Interpreter::Relaunch},
             Command{"skip-hours", "HOURS", &Interpreter::SkipHours},
             Command{"shot", "FILE", &Interpreter::Shot},
+            Command{"window-shot", "FILE", &Interpreter::WindowShot},
             Command{"state", "", &Interpreter::State},
         };
         const auto [word, rest] = CutWord(line);
@@ -183,6 +185,13 @@ private:
     // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
     void Shot(Text file) {
         if (!engine::Screen::CaptureTo(file)) throw Failure("cannot write the screenshot");
+    }
+
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
+    void WindowShot(Text file) {
+        auto* window = engine::FindService<engine::Window>();
+        if (!window) throw Failure("there is no window to read back: run with --window");
+        window->Capture().Save(file);
     }
 
     void State(Text /*nothing*/) {

@@ -183,6 +183,18 @@ double Window::AwaitFrame() {
 
 Vec2 Window::Size() const { return parts->pixels; }
 
+Pixels Window::Capture() {
+    if ((SDL_GetWindowFlags(parts->window.get()) & SDL_WINDOW_MINIMIZED) != 0) return {};
+    Pixels pixels(static_cast<int>(parts->pixels.x), static_cast<int>(parts->pixels.y));
+    Service<DrawList>().Draw(parts->painter, 1);
+    if (SDL_RenderReadPixels(parts->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data.data(),
+                             pixels.width * 4) != 0)
+        sdl::Fail("cannot read the window back");
+    SDL_RenderPresent(parts->renderer.get());
+    for (Pixels::Pixel& pixel : pixels.data) pixel.a = 255;
+    return pixels;
+}
+
 void Window::Resize(int width, int height) {
     const Vec2 points = Vec2{width, height} * parts->points / parts->pixels;
     SDL_SetWindowFullscreen(parts->window.get(), 0);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/graphics/Pixels.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ public:
 
     /// In pixels.
     Vec2 Size() const;
+    /// Draws the frame as it stands once more, and reads it back before it is shown: the window's own picture
+    /// of it, in the window's pixels. Empty while the window is minimised.
+    Pixels Capture();
     void Resize(int width, int height);
 
 private:
