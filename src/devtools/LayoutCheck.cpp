@@ -339,7 +339,9 @@ private:
             for (const Skeleton::Drawn& piece : skeleton->DrawnPieces()) {
                 const Affine place = camera->WorldToScreen() * piece.place;
                 if (piece.alpha <= 0 || !*piece.sprite || place.Determinant() == 0) continue;
-                Shape shape{.toScreen = place, .area = piece.sprite->WorldBox(), .opacity = &OpacityOf(*piece.sprite)};
+                Shape shape{.toScreen = place,
+                            .area = piece.sprite->WorldBox(),
+                            .opacity = &OpacityOf(*piece.sprite)};
                 shape.Settle(Everywhere);
                 element.shapes.push_back(shape);
             }

@@ -44,8 +44,8 @@ struct LayoutFinding {
 /// the lines of texts.
 ///
 /// - Controls lie wholly inside the safe area; other elements, and pictures that hold controls, wholly inside
-///   the screen. What lies wholly outside the screen is not in view, and is passed over; the driving truck never
-///   is.
+///   the screen. What lies wholly outside the screen is not in view, and is passed over; the driving truck
+///   never is.
 /// - No two elements touch, unless one's `LayoutElement` names the other.
 /// - A text fits its box, is not cut by a mask (a scrolling window may cut what scrolls in it), and is set at
 ///   least `MinTextShare` of the screen's height tall: 14 pixels at 720 and 22 at 1080, about the size of a

@@ -95,8 +95,14 @@ std::vector<Case> Cases() {
                                                             "Text": {"text": "Hi", "size": 40}}}]}])",
          {"UI/A | UI/Ribbon | overlap"}},
         // A finger lies over the control that it points at, and wholly on the screen, which it may leave.
-        {"PointingAtAButton", "[" + Button("A", R"("position": [0, 0])") + "]", {}, Finger(R"("position": [0, -0.5])")},
-        {"PointingPastTheEdge", "[]", {"Finger | the right edge | outside the screen"}, Finger(R"("position": [15.6, 0])")},
+        {"PointingAtAButton",
+         "[" + Button("A", R"("position": [0, 0])") + "]",
+         {},
+         Finger(R"("position": [0, -0.5])")},
+        {"PointingPastTheEdge",
+         "[]",
+         {"Finger | the right edge | outside the screen"},
+         Finger(R"("position": [15.6, 0])")},
         {"PointingFromOffTheScreen", "[]", {}, Finger(R"("position": [0, -20])")},
         {"BehindAShade",
          "[" + Button("A", R"("position": [0, 0])") + "," + Button("B", R"("position": [40, 0])") +
@@ -108,8 +114,10 @@ std::vector<Case> Cases() {
 class LayoutCheckTest : public GameTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(LayoutCheckTest, FindsWhatIsWrongAndNothingElse) {
-    const std::string world = GetParam().world.empty() ? "" : R"({"components": {"Camera": {}}},)" + GetParam().world + ",";
-    LaunchBare("[" + world + R"({"name": "UI", "components": {"Canvas": {}}, "children": )" + GetParam().children + "}]");
+    const std::string world =
+        GetParam().world.empty() ? "" : R"({"components": {"Camera": {}}},)" + GetParam().world + ",";
+    LaunchBare("[" + world + R"({"name": "UI", "components": {"Canvas": {}}, "children": )" +
+               GetParam().children + "}]");
     Frames(2);
     EXPECT_THAT(Findings(), testing::ElementsAreArray(GetParam().findings));
 }
@@ -127,7 +135,8 @@ TEST_F(DrivingLayoutTest, TheTruckStaysWholeInViewThroughResizesAndIsMissedWhenT
     Level().CarGase(1);
     const auto aboutTheTruck = [] {
         std::vector<std::string> found = Findings();
-        std::erase_if(found, [](const std::string& line) { return !line.starts_with(Truck().Path() + " |"); });
+        std::erase_if(found,
+                      [](const std::string& line) { return !line.starts_with(Truck().Path() + " |"); });
         return found;
     };
     // Tall, very wide and back, each laid out again by the next frame.
@@ -141,7 +150,8 @@ TEST_F(DrivingLayoutTest, TheTruckStaysWholeInViewThroughResizesAndIsMissedWhenT
 
     engine::Camera::Current()->Owner().Require<gameplay::AngarCamera>().IsEnabled(false);
     ASSERT_TRUE(DriveTo(Truck().Position().x + 30));
-    EXPECT_THAT(aboutTheTruck(), testing::ElementsAre(Truck().Path() + " | the right edge | outside the screen"));
+    EXPECT_THAT(aboutTheTruck(),
+                testing::ElementsAre(Truck().Path() + " | the right edge | outside the screen"));
 }
 
 }  // namespace
