@@ -2,12 +2,14 @@
 
 #include <array>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
+#include "engine/animation/Skeleton.h"
 #include "engine/core/Service.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Pixels.h"
@@ -19,6 +21,9 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/ScrollView.h"
 #include "gameplay/input/InputManager.h"
+#include "gameplay/level/PlaygroundController.h"
+#include "gameplay/truck/Vehicle2D.h"
+#include "navigation/SceneLoader.h"
 
 namespace devtools {
 namespace {
@@ -146,7 +151,26 @@ struct Shape {
         if (opacity)
             outline = Rect::Between(FromPicture(opacity->opaque.Min()), FromPicture(opacity->opaque.Max()));
         clip = within;
-        bounds = Intersection(toScreen.Bounds(outline), clip);
+        const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
+        bounds = Intersection(opacity && !upright ? TurnedBounds() : toScreen.Bounds(outline), clip);
+    }
+
+    /// Around the opaque cells themselves: the corners of a turned picture's box may lie far outside them.
+    Rect TurnedBounds() const {
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high{std::numeric_limits<float>::lowest()};
+        const Vec2 cell = 1.0F / Vec2(opacity->width, opacity->height);
+        for (int y = 0; y < opacity->height; ++y) {
+            for (int x = 0; x < opacity->width; ++x) {
+                if (!opacity->solid[static_cast<std::size_t>(y) * opacity->width + x]) continue;
+                for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+                    const Vec2 pixel = toScreen.Point(FromPicture((Vec2(x, y) + corner) * cell));
+                    low = glm::min(low, pixel);
+                    high = glm::max(high, pixel);
+                }
+            }
+        }
+        return low.x <= high.x ? Rect::Between(low, high) : Rect{};
     }
 };
 
@@ -193,6 +217,11 @@ struct Element {
     bool control = false;
     /// A picture that holds controls, such as a strip of cards: only its edges are checked.
     bool panel = false;
+    /// Checked against the screen's edges alone: a pointer lies over what it points at, and the truck drives
+    /// past everything else in the world.
+    bool apart = false;
+    /// In view however far off the screen it lies, as the driving truck.
+    bool always = false;
     /// Covered by a curtain drawn after it.
     bool hidden = false;
     std::vector<Shape> shapes;
@@ -223,16 +252,25 @@ class Survey {
 public:
     Survey() : screen(Rect::Between({0, 0}, Screen::Size())) {}
 
-    /// The buttons that are sprites in the world, drawn before every overlay.
+    /// The buttons that are sprites in the world and the elements placed there, such as a pointing finger,
+    /// drawn before every overlay.
     void AddWorld(Object& object) {
         if (!object.IsActive() || object.Get<Canvas>()) return;
-        if (Live<gameplay::InputBase>(object)) {
-            Element control{.root = &object, .control = true};
-            AddSprites(object, control);
-            if (!control.shapes.empty()) elements.push_back(std::move(control));
+        const auto* marked = Live<LayoutElement>(object);
+        if (Live<gameplay::InputBase>(object) || (marked && !marked->decoration)) {
+            Element element{.root = &object, .control = !marked, .apart = marked && marked->pointer};
+            AddSprites(object, element);
+            if (!element.shapes.empty()) elements.push_back(std::move(element));
             return;
         }
         for (Object* child : object.Children()) AddWorld(*child);
+    }
+
+    /// The truck of a run that is being driven, which the camera keeps in view.
+    void AddTruck(Object& truck) {
+        Element element{.root = &truck, .apart = true, .always = true};
+        AddSprites(truck, element);
+        if (!element.shapes.empty()) elements.push_back(std::move(element));
     }
 
     void Add(const Canvas& canvas) {
@@ -261,8 +299,10 @@ private:
             AddImage(*plate, toScreen, &elements.back(), clip, look.tint);
         }
         if (StartsElement(object, owner)) {
-            elements.push_back(
-                {.root = &object, .control = Live<Selectable>(object) && !HoldsControl(object)});
+            const auto* marked = Live<LayoutElement>(object);
+            elements.push_back({.root = &object,
+                                .control = Live<Selectable>(object) && !HoldsControl(object),
+                                .apart = marked && marked->pointer});
             element = &elements.back();
         }
         for (const auto& component : object.Components()) {
@@ -283,7 +323,8 @@ private:
         }
     }
 
-    void AddSprites(Object& object, Element& control) {
+    /// The pictures of sprite renderers and skeletons at and below the object.
+    void AddSprites(Object& object, Element& element) {
         const Camera* camera = Camera::Current();
         if (!camera || object.Position().z < Renderer::NearestDepth) return;
         const Affine toScreen = camera->WorldToScreen() * object.LocalToWorld();
@@ -292,10 +333,21 @@ private:
             Shape shape{.toScreen = toScreen, .area = sprite->tiledOver.value_or(sprite->sprite.WorldBox())};
             if (!sprite->tiledOver) shape.opacity = &OpacityOf(sprite->sprite);
             shape.Settle(Everywhere);
-            control.shapes.push_back(shape);
+            element.shapes.push_back(shape);
+        }
+        if (const auto* skeleton = Live<Skeleton>(object)) {
+            for (const Skeleton::Drawn& piece : skeleton->DrawnPieces()) {
+                const Affine place = camera->WorldToScreen() * piece.place;
+                if (piece.alpha <= 0 || !*piece.sprite || place.Determinant() == 0) continue;
+                Shape shape{.toScreen = place,
+                            .area = piece.sprite->WorldBox(),
+                            .opacity = &OpacityOf(*piece.sprite)};
+                shape.Settle(Everywhere);
+                element.shapes.push_back(shape);
+            }
         }
         for (Object* child : object.Children()) {
-            if (child->IsActive() && !Live<gameplay::InputBase>(*child)) AddSprites(*child, control);
+            if (child->IsActive() && !Live<gameplay::InputBase>(*child)) AddSprites(*child, element);
         }
     }
 
@@ -399,12 +451,20 @@ std::vector<std::string> EdgesCrossed(const Rect& bounds, const Rect& region) {
 void LayoutElement::Describe(engine::Fields& fields) {
     fields("overlaps", overlaps);
     fields("decoration", decoration);
+    fields("pointer", pointer);
 }
 
 std::vector<LayoutFinding> LayoutCheck::Run() {
     using namespace engine;
     Survey survey;
     for (Object* root : SceneDirector::AllRoots()) survey.AddWorld(*root);
+    // The tutorial drives a truck of its own too, off stage, out of sight.
+    using navigation::Scenes;
+    const Scenes scene = navigation::SceneLoader::GetCurrentScene();
+    const auto& level = gameplay::PlaygroundController::Instance();
+    if (scene >= Scenes::Level_0 && scene <= Scenes::Level_49 && level && level->HasTruck() &&
+        level->GetOutcome() == gameplay::Outcome::Driving)
+        survey.AddTruck(level->SelectedVehicle().Owner());
     for (const Canvas* canvas : Canvas::InDrawingOrder()) survey.Add(*canvas);
 
     const Rect screen = Rect::Between({0, 0}, Screen::Size());
@@ -414,7 +474,8 @@ std::vector<LayoutFinding> LayoutCheck::Run() {
     std::vector<const Element*> shown;
     for (const Element& element : survey.elements) {
         const Rect bounds = element.Bounds();
-        if (!element.hidden && bounds.width > 0 && bounds.height > 0 && screen.Overlaps(bounds)) {
+        if (!element.hidden && bounds.width > 0 && bounds.height > 0 &&
+            (element.always || screen.Overlaps(bounds))) {
             shown.push_back(&element);
         }
     }
@@ -432,7 +493,7 @@ std::vector<LayoutFinding> LayoutCheck::Run() {
         }
     }
 
-    std::erase_if(shown, [](const Element* element) { return element->panel; });
+    std::erase_if(shown, [](const Element* element) { return element->panel || element->apart; });
     for (std::size_t i = 0; i < shown.size(); ++i) {
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Element& a = *shown[i];

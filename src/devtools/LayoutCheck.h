@@ -18,6 +18,9 @@ public:
     /// A decoration drawn under the elements near it, such as the glow behind a picked level: no part of any
     /// element's outline, nor an element itself.
     bool decoration = false;
+    /// What the screen points the child to, such as a finger over a control: it lies over what it points at,
+    /// and is checked for the screen's edges alone.
+    bool pointer = false;
 };
 
 /// One thing that the layout check finds wrong on the screen in view.
@@ -34,13 +37,15 @@ struct LayoutFinding {
 };
 
 /// Checks the screen as it would be drawn now. Its elements are the touchable controls (a `Selectable` on a
-/// canvas, or a button that is a sprite in the world), the texts and each `LayoutElement`; a text or element
+/// canvas, or a button that is a sprite in the world), the texts, each `LayoutElement` on a canvas or in the
+/// world, and the truck while its run is being driven; a text or element
 /// inside a control is part of the control, and a picture that holds a text, such as a ribbon with its title,
 /// is one element with it. Elements are compared by their drawn outlines: the opaque pixels of pictures and
 /// the lines of texts.
 ///
 /// - Controls lie wholly inside the safe area; other elements, and pictures that hold controls, wholly inside
-///   the screen. What lies wholly outside the screen is not in view, and is passed over.
+///   the screen. What lies wholly outside the screen is not in view, and is passed over; the driving truck
+///   never is.
 /// - No two elements touch, unless one's `LayoutElement` names the other.
 /// - A text fits its box, is not cut by a mask (a scrolling window may cut what scrolls in it), and is set at
 ///   least `MinTextShare` of the screen's height tall: 14 pixels at 720 and 22 at 1080, about the size of a

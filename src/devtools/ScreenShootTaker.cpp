@@ -49,14 +49,18 @@ void ScreenShootTaker::TakeScreenShot(KeyCode key) {
 }
 
 void ScreenShootTaker::TakeDefaultScreenShot(KeyCode key) const {
-    if (key == defaultCaptureHotkey) Capture(AnnounceShot(), {Screen::Width(), Screen::Height()}, true);
+    // The shot is of the whole window, bars and all.
+    const Vec2 window = Screen::WindowSize();
+    if (key == defaultCaptureHotkey)
+        Capture(AnnounceShot(), {static_cast<int>(window.x), static_cast<int>(window.y)}, true);
 }
 
 Routine ScreenShootTaker::ScreenCaptureAction(std::shared_ptr<ScreenShootTaker> taker) {
     const std::string name = AnnounceShot();
     Guarded([&] { taker->OnScreenShutter.Invoke(true); });
-    const int width = Screen::Width();
-    const int height = Screen::Height();
+    // The window comes back to its own size, which may hold bars beside the view.
+    const auto width = static_cast<int>(Screen::WindowSize().x);
+    const auto height = static_cast<int>(Screen::WindowSize().y);
     const float aspect = Screen::Size().x / Screen::Size().y;
     const bool landscape = aspect > 1;
     co_yield Wait::EndOfFrame();

@@ -48,14 +48,16 @@ TEST_F(DebugAidsTest, ASeriesRunsOnceAtEachSizeOfTheScreensShapeAndRestoresTheSc
 }
 
 TEST_F(DebugAidsTest, AShotThatCannotBeWrittenIsLoggedAndTheScreenRestored) {
+    // A square window, which shows a 4:3 view between bars.
     options.width = 640;
-    options.height = 480;
+    options.height = 640;
     options.dataFolder = "/dev/null/nowhere";
     LaunchBare();
     ScreenShootTaker::Create(KeyCode::F11, KeyCode::F12, true);
     Press(KeyCode::F11);
     Frames(10);
     EXPECT_EQ(TakeErrors("(2732x2048).png"), 1);
+    EXPECT_EQ(Screen::WindowSize(), Vec2(640, 640));
     EXPECT_EQ(Screen::Size(), Vec2(640, 480));
 }
 

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "devtools/LayoutCheck.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "gameplay/FlatLevelTest.h"
+#include "gameplay/camera/AngarCamera.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -13,7 +17,23 @@ struct Case {
     std::string children;
     /// "first | second | problem", paths from the canvas.
     std::vector<std::string> findings;
+    /// Beside the canvas, before a camera that sees 32x18 units around the origin.
+    std::string world = "";
 };
+
+std::vector<std::string> Findings() {
+    std::vector<std::string> found;
+    for (const auto& finding : LayoutCheck::Run()) {
+        found.push_back(finding.first + " | " + finding.second + " | " + finding.problem);
+    }
+    return found;
+}
+
+/// The tutorial's finger, whose tip lies a little below and left of its place.
+std::string Finger(const std::string& place) {
+    return R"({"name": "Finger", )" + place +
+           R"(, "components": {"Skeleton": {"rig": "finger", "animation": "tap"}, "LayoutElement": {"pointer": true}}})";
+}
 
 /// A round button 88 units wide, and 102 tall with its shadow.
 std::string Button(const std::string& name, const std::string& place, const std::string& more = "") {
@@ -74,6 +94,16 @@ std::vector<Case> Cases() {
               "children": [{"name": "Title", "components": {"Rect": {"size": [300, 60]},
                                                             "Text": {"text": "Hi", "size": 40}}}]}])",
          {"UI/A | UI/Ribbon | overlap"}},
+        // A finger lies over the control that it points at, and wholly on the screen, which it may leave.
+        {"PointingAtAButton",
+         "[" + Button("A", R"("position": [0, 0])") + "]",
+         {},
+         Finger(R"("position": [0, -0.5])")},
+        {"PointingPastTheEdge",
+         "[]",
+         {"Finger | the right edge | outside the screen"},
+         Finger(R"("position": [15.6, 0])")},
+        {"PointingFromOffTheScreen", "[]", {}, Finger(R"("position": [0, -20])")},
         {"BehindAShade",
          "[" + Button("A", R"("position": [0, 0])") + "," + Button("B", R"("position": [40, 0])") +
              R"(, {"name": "Shade", "components": {"Rect": {"stretch": true}, "Image": {"color": "#3a2a3f80"}}}])",
@@ -84,16 +114,44 @@ std::vector<Case> Cases() {
 class LayoutCheckTest : public GameTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(LayoutCheckTest, FindsWhatIsWrongAndNothingElse) {
-    LaunchBare(R"([{"name": "UI", "components": {"Canvas": {}}, "children": )" + GetParam().children + "}]");
+    const std::string world =
+        GetParam().world.empty() ? "" : R"({"components": {"Camera": {}}},)" + GetParam().world + ",";
+    LaunchBare("[" + world + R"({"name": "UI", "components": {"Canvas": {}}, "children": )" +
+               GetParam().children + "}]");
     Frames(2);
-    std::vector<std::string> found;
-    for (const auto& finding : LayoutCheck::Run()) {
-        found.push_back(finding.first + " | " + finding.second + " | " + finding.problem);
-    }
-    EXPECT_THAT(found, testing::ElementsAreArray(GetParam().findings));
+    EXPECT_THAT(Findings(), testing::ElementsAreArray(GetParam().findings));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutCheckTest, testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
+
+class DrivingLayoutTest : public gameplay::FlatLevelTest {};
+
+TEST_F(DrivingLayoutTest, TheTruckStaysWholeInViewThroughResizesAndIsMissedWhenTheCameraLetsGo) {
+    using engine::Vec2;
+    number = 3;
+    Start({});
+    ASSERT_EQ(Level().GetOutcome(), gameplay::Outcome::Driving);
+    Level().CarGase(1);
+    const auto aboutTheTruck = [] {
+        std::vector<std::string> found = Findings();
+        std::erase_if(found,
+                      [](const std::string& line) { return !line.starts_with(Truck().Path() + " |"); });
+        return found;
+    };
+    // Tall, very wide and back, each laid out again by the next frame.
+    for (const Vec2 size : {Vec2{1080, 1920}, Vec2{3840, 1080}, Vec2{700, 1000}, Vec2{1280, 720}}) {
+        engine::Screen::SetResolution(static_cast<int>(size.x), static_cast<int>(size.y));
+        Frames();
+        EXPECT_THAT(aboutTheTruck(), testing::IsEmpty()) << size.x << 'x' << size.y;
+        Seconds(1);
+        EXPECT_THAT(aboutTheTruck(), testing::IsEmpty()) << size.x << 'x' << size.y;
+    }
+
+    engine::Camera::Current()->Owner().Require<gameplay::AngarCamera>().IsEnabled(false);
+    ASSERT_TRUE(DriveTo(Truck().Position().x + 30));
+    EXPECT_THAT(aboutTheTruck(),
+                testing::ElementsAre(Truck().Path() + " | the right edge | outside the screen"));
+}
 
 }  // namespace

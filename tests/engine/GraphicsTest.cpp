@@ -46,6 +46,36 @@ TEST_F(GraphicsTest, DrawsByOrderThenDepthUnderItsOwnLight) {
     EXPECT_EQ(Screen::Capture(3).width, 960);
 }
 
+TEST_F(GraphicsTest, AWindowOutsideTheAllowedShapesShowsTheViewBetweenBars) {
+    struct Case {
+        Vec2 window;
+        Rect view;
+    };
+    // Inside 4:3 to 21:9 the view is the whole window; outside, the largest of the nearest shape, in the
+    // middle.
+    const std::array cases{
+        Case{{1280, 720}, {0, 0, 1280, 720}},     Case{{1024, 768}, {0, 0, 1024, 768}},
+        Case{{2560, 1080}, {0, 0, 2560, 1080}},   Case{{3440, 1440}, {0, 0, 3440, 1440}},
+        Case{{3840, 1080}, {630, 0, 2580, 1080}}, Case{{1900, 600}, {233, 0, 1434, 600}},
+        Case{{1080, 1920}, {0, 555, 1080, 810}},  Case{{700, 1000}, {0, 237, 700, 525}},
+        Case{{1280, 1024}, {0, 32, 1280, 960}},   Case{{160, 161}, {0, 20, 160, 120}},
+    };
+    for (const Case& test : cases) EXPECT_EQ(Screen::ViewIn(test.window), test.view) << test.window.x;
+
+    LaunchBare(R"([{"components": {"Camera": {"background": "#ff0000"}}}])");
+    Screen::SetResolution(160, 320);
+    EXPECT_EQ(Screen::Size(), Vec2(160, 120));
+    EXPECT_EQ(Camera::Aspect(), 4.0F / 3);
+    const Pixels picture = Screen::Capture(2);
+    ASSERT_EQ(picture.width, 320);
+    ASSERT_EQ(picture.height, 640);
+    const Pixel bar{0x3a, 0x2a, 0x3f, 255};
+    for (const int y : {0, 199, 440, 639}) EXPECT_EQ(picture.At(160, y), bar) << y;
+    for (const int y : {200, 320, 439}) EXPECT_EQ(picture.At(160, y), Red) << y;
+    EXPECT_EQ(picture.At(0, 320), Red);
+    EXPECT_EQ(picture.At(319, 320), Red);
+}
+
 TEST_F(GraphicsTest, WhatIsLeftOutAsHiddenNeverShowsAsAHole) {
     // In front of a red wall: a hill, a slab that floats above it, a pillar, and a pane of glass.
     LaunchBare(R"([{"components": {"Camera": {}}},

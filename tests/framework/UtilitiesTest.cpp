@@ -105,7 +105,7 @@ TEST_F(Utilities, TurningTheScreenIsReportedOnlyWhereItMayTurn) {
     EXPECT_FALSE(size.SetScreen(16.0F / 9, false, true));
     EXPECT_TRUE(size.SetScreen(16.0F / 9, false, false));
     Frames(3);
-    EXPECT_EQ(Screen::Size(), Vec2(720, 1280));
+    EXPECT_EQ(Screen::WindowSize(), Vec2(720, 1280));
     EXPECT_THAT(notes, testing::ElementsAre("turned"));
     EXPECT_EQ(TakeErrors("Changed"), 1);
 }

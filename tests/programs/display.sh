@@ -7,8 +7,9 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 # The graphics driver keeps memory until the end, which a sanitizer build would report as ours.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 
+# start_game [OPTION...]
 start_game() {
-    "$bin/bumpy-trucks" --data-dir data 2>log &
+    "$bin/bumpy-trucks" --data-dir data "$@" 2>log &
     game=$!
     trap 'kill $game 2>/dev/null; cat log >&2; rm -rf "$work"' EXIT
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Bumpy Trucks$') || fail "no window opened"

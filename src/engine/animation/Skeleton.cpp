@@ -39,4 +39,14 @@ void Skeleton::Draw(Painter& painter) {
     }
 }
 
+std::vector<Skeleton::Drawn> Skeleton::DrawnPieces() const {
+    // As `Draw` places them.
+    const Affine place = Owner().LocalToWorld() * Affine::Pose(offset);
+    std::vector<Drawn> pieces;
+    for (const RigPlayer::Piece& piece : player->Pieces()) {
+        pieces.push_back({&model.sprites[piece.picture], place * piece.place, color.a * piece.alpha});
+    }
+    return pieces;
+}
+
 }  // namespace engine

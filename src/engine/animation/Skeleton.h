@@ -25,6 +25,14 @@ public:
 
     void SetTimeScale(float value) { timeScale = value; }
 
+    /// A picture as it is drawn now, with where it lies in the world and its opacity.
+    struct Drawn {
+        const Sprite* sprite = nullptr;
+        Affine place;
+        float alpha = 1;
+    };
+    std::vector<Drawn> DrawnPieces() const;
+
 private:
     /// The rig that scene data names, with its pictures found.
     struct Model {

@@ -1,6 +1,8 @@
 #include "engine/graphics/Screen.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/graphics/DrawList.h"
@@ -21,10 +23,19 @@ struct ScreenState {
 
 }  // namespace
 
-Vec2 Screen::Size() {
+Vec2 Screen::WindowSize() {
     const auto* window = FindService<Window>();
     return window ? window->Size() : Service<ScreenState>().headlessSize;
 }
+
+Rect Screen::ViewIn(Vec2 window) {
+    // Rounded up, so that a window of an allowed shape keeps every pixel.
+    const Vec2 size{std::min(window.x, std::ceil(window.y * WidestAspect)),
+                    std::min(window.y, std::ceil(window.x / NarrowestAspect))};
+    return {std::floor((window.x - size.x) / 2), std::floor((window.y - size.y) / 2), size.x, size.y};
+}
+
+Vec2 Screen::Size() { return View().Size(); }
 
 float Screen::Dpi() {
     constexpr float ShortSideInches = 3;
@@ -48,7 +59,21 @@ Pixels Screen::Capture(int scale) {
         Service<DrawList>().Draw(painter, static_cast<float>(scale * oversample));
     }
     for (Pixels::Pixel& pixel : pixels.data) pixel.a = 255;
-    return oversample == 1 ? pixels : pixels.Shrunk(Width() * scale, Height() * scale);
+    if (oversample != 1) pixels = pixels.Shrunk(Width() * scale, Height() * scale);
+
+    const Rect view = View();
+    const Vec2 window = WindowSize();
+    if (view.Size() == window) return pixels;
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(channel * 255)); };
+    Pixels whole(static_cast<int>(window.x) * scale, static_cast<int>(window.y) * scale);
+    std::ranges::fill(whole.data, Pixels::Pixel{byte(BarColor.r), byte(BarColor.g), byte(BarColor.b), 255});
+    // Rows count from the top.
+    const int left = static_cast<int>(view.x) * scale;
+    const int top = static_cast<int>(window.y - view.Max().y) * scale;
+    for (int y = 0; y < pixels.height; ++y) {
+        std::ranges::copy_n(&pixels.At(0, y), pixels.width, &whole.At(left, top + y));
+    }
+    return whole;
 }
 
 bool Screen::CaptureTo(const std::filesystem::path& file, int scale) {

@@ -1,6 +1,8 @@
 #include "engine/graphics/Window.h"
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include <malloc.h>
@@ -9,6 +11,7 @@
 #include "engine/core/GameDefinition.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/Sdl.h"
 #include "engine/input/Input.h"
 
@@ -96,8 +99,17 @@ struct Window::Parts {
         points = {std::max(width, 1), std::max(height, 1)};
     }
 
-    /// From fractions of the window, y down.
-    Vec2 ToScreen(Vec2 fraction) const { return Vec2{fraction.x, 1 - fraction.y} * pixels; }
+    /// From fractions of the window, y down, to pixels of the view.
+    Vec2 ToScreen(Vec2 fraction) const {
+        return Vec2{fraction.x, 1 - fraction.y} * pixels - Screen::ViewIn(pixels).Min();
+    }
+
+    /// A press on a bar reaches nothing, and nor do its moves and its lift.
+    void Press(int finger, Vec2 fraction) const {
+        const Vec2 place = ToScreen(fraction);
+        if (Rect::Between({0, 0}, Screen::ViewIn(pixels).Size()).Contains(place))
+            Input::PressFinger(finger, place);
+    }
 
     void Handle(const SDL_Event& event) const {
         const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0xFFFF); };
@@ -107,8 +119,7 @@ struct Window::Parts {
             case SDL_WINDOWEVENT: return Handle(event.window);
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button != SDL_BUTTON_LEFT) return;
-                return Input::PressFinger(MouseFinger,
-                                          ToScreen(Vec2{event.button.x, event.button.y} / points));
+                return Press(MouseFinger, Vec2{event.button.x, event.button.y} / points);
             case SDL_MOUSEMOTION:
                 if ((event.motion.state & SDL_BUTTON_LMASK) == 0) return;
                 return Input::MoveFinger(MouseFinger,
@@ -117,7 +128,7 @@ struct Window::Parts {
                 if (event.button.button == SDL_BUTTON_LEFT) Input::LiftFinger(MouseFinger);
                 return;
             case SDL_MOUSEWHEEL: return Input::TurnWheel(event.wheel.preciseY);
-            case SDL_FINGERDOWN: return Input::PressFinger(finger(), fingerPlace());
+            case SDL_FINGERDOWN: return Press(finger(), {event.tfinger.x, event.tfinger.y});
             case SDL_FINGERMOTION: return Input::MoveFinger(finger(), fingerPlace());
             case SDL_FINGERUP: return Input::LiftFinger(finger());
             case SDL_KEYDOWN:
@@ -139,8 +150,34 @@ struct Window::Parts {
 
     void Draw() {
         if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
-        Service<DrawList>().Draw(painter, 1);
+        const Rect view = Screen::ViewIn(pixels);
+        if (view.Size() == pixels) {
+            Service<DrawList>().Draw(painter, 1);
+        } else {
+            DrawBesideBars(view);
+        }
         SDL_RenderPresent(renderer.get());
+    }
+
+    /// The view in its place, then the bars: clearing the view clears the whole window.
+    void DrawBesideBars(const Rect& view) {
+        const auto whole = [](float value) { return static_cast<int>(value); };
+        const SDL_Rect place{whole(view.x), whole(pixels.y - view.Max().y), whole(view.width),
+                             whole(view.height)};
+        SDL_RenderSetViewport(renderer.get(), &place);
+        Service<DrawList>().Draw(painter, 1);
+        SDL_RenderSetViewport(renderer.get(), nullptr);
+
+        const std::array bars{
+            SDL_Rect{0, 0, whole(pixels.x), place.y},
+            SDL_Rect{0, place.y + place.h, whole(pixels.x), whole(pixels.y) - place.y - place.h},
+            SDL_Rect{0, place.y, place.x, place.h},
+            SDL_Rect{place.x + place.w, place.y, whole(pixels.x) - place.x - place.w, place.h},
+        };
+        const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(channel * 255)); };
+        const Color bar = Screen::BarColor;
+        SDL_SetRenderDrawColor(renderer.get(), byte(bar.r), byte(bar.g), byte(bar.b), 255);
+        SDL_RenderFillRects(renderer.get(), bars.data(), static_cast<int>(bars.size()));
     }
 
     Video video;
