@@ -12,9 +12,8 @@ namespace engine {
 /// The picture that the game is drawn to, with or without a window around it.
 ///
 /// The game sees only the view: a part of the window whose shape lies between 4:3 (`NarrowestAspect`) and
-/// 21:9
-/// (`WidestAspect`). A window of such a shape is all view. One narrower or wider shows the largest view of
-/// the nearest allowed shape that fits, in its middle, and plain bars around it: everything that the game
+/// 21:9 (`WidestAspect`). A window of such a shape is all view. One narrower or wider shows the largest view
+/// of the nearest allowed shape that fits, in its middle, and plain bars around it: everything that the game
 /// lays out, its cameras, canvases and touches, keeps a shape it was made for.
 class Screen {
 public:

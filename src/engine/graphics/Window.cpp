@@ -148,15 +148,22 @@ struct Window::Parts {
         }
     }
 
+    bool IsMinimized() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+
     void Draw() {
-        if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
+        if (IsMinimized()) return;
+        Render();
+        SDL_RenderPresent(renderer.get());
+    }
+
+    /// The frame as it stands, not yet shown.
+    void Render() {
         const Rect view = Screen::ViewIn(pixels);
         if (view.Size() == pixels) {
             Service<DrawList>().Draw(painter, 1);
         } else {
             DrawBesideBars(view);
         }
-        SDL_RenderPresent(renderer.get());
     }
 
     /// The view in its place, then the bars: clearing the view clears the whole window.
@@ -221,9 +228,9 @@ double Window::AwaitFrame() {
 Vec2 Window::Size() const { return parts->pixels; }
 
 Pixels Window::Capture() {
-    if ((SDL_GetWindowFlags(parts->window.get()) & SDL_WINDOW_MINIMIZED) != 0) return {};
+    if (parts->IsMinimized()) return {};
     Pixels pixels(static_cast<int>(parts->pixels.x), static_cast<int>(parts->pixels.y));
-    Service<DrawList>().Draw(parts->painter, 1);
+    parts->Render();
     if (SDL_RenderReadPixels(parts->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data.data(),
                              pixels.width * 4) != 0)
         sdl::Fail("cannot read the window back");
