@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -180,6 +181,39 @@ private:
     double mainCpuAtStart = ThreadCpuMilliseconds();
     std::vector<double> intervals;
     ResidentPeak resident;
+};
+
+/// The longest interval between frames from a little before a moment until the end: the intervals of the last
+/// while are kept until `Hold`, and all from then on.
+class LongestFrame {
+public:
+    explicit LongestFrame(double leadMilliseconds) : lead(leadMilliseconds) {}
+
+    void CountFrame() {
+        const double now = WallMilliseconds();
+        kept.push_back({now, now - last});
+        last = now;
+        while (!held && kept.front().at < now - lead) kept.pop_front();
+    }
+
+    void Hold() { held = true; }
+
+    double Milliseconds() const {
+        double longest = 0;
+        for (const Interval& interval : kept) longest = std::max(longest, interval.milliseconds);
+        return longest;
+    }
+
+private:
+    struct Interval {
+        double at;
+        double milliseconds;
+    };
+
+    double lead;
+    double last = WallMilliseconds();
+    bool held = false;
+    std::deque<Interval> kept;
 };
 
 }  // namespace bench

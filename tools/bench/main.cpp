@@ -107,8 +107,24 @@ std::chrono::system_clock::time_point SummerNoon() {
 
 Outcome RunOutcome() { return gameplay::PlaygroundController::Instance()->GetOutcome(); }
 
+/// Lets the finish table play out after the truck has crossed the line, while the child waits for the stars:
+/// the music and the sounds of the finish, its firework and its table all begin in these frames.
+void SettleFinish(Session& session, LongestFrame& finish) {
+    constexpr double SettleLimitSeconds = 30;
+    finish.Hold();
+    const gameplay::PlaygroundController& level = *gameplay::PlaygroundController::Instance();
+    for (const double end = session.Elapsed() + SettleLimitSeconds; !level.IsSettled();) {
+        if (session.Elapsed() >= end) throw std::runtime_error("the finish table did not settle");
+        session.Frame();
+        finish.CountFrame();
+    }
+    Report("finish_longest", finish.Milliseconds());
+}
+
 /// Its own function, so that a profiler can be told to count it alone.
 [[gnu::noinline]] void DriveCarefully(Session& session, double seconds) {
+    // The approach to the finish line, and from it until the finish table has settled.
+    constexpr double BeforeTheLineMilliseconds = 500;
     playtest::Fingers fingers(session);
     playtest::CarefulDriver driver(fingers);
     // Its clock is read by a call into the system, twice a frame, which would be a few per cent of a frame
@@ -116,16 +132,24 @@ Outcome RunOutcome() { return gameplay::PlaygroundController::Instance()->GetOut
     std::optional<DrawMeter> drawing;
     if (!engine::Application::Current().Options().headless) drawing.emplace();
     FrameMeter meter;
+    LongestFrame finish(BeforeTheLineMilliseconds);
     const double start = session.Elapsed();
     while (session.Elapsed() < start + seconds && RunOutcome() == Outcome::Driving) {
         driver.Steer();
         session.Frame();
         meter.CountFrame();
+        finish.CountFrame();
     }
+    const double driven = session.Elapsed() - start;
     meter.ReportAll();
     if (drawing) drawing->ReportAll();
+    // Before the memory is looked at, which takes a few frames' time.
+    if (RunOutcome() == Outcome::Finished) {
+        fingers.ReleaseAll();
+        SettleFinish(session, finish);
+    }
     ReportAllMemory();
-    Report("driven", session.Elapsed() - start);
+    Report("driven", driven);
 }
 
 /// Drives as a careful player does, at noon, from the end of the countdown until the run or the time is over.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <span>
 #include <utility>
 
 #include <alsa/error.h>
@@ -23,8 +24,11 @@ constexpr int Channels = 2;
 /// A stream runs about a second ahead, which outlasts the load of a scene.
 constexpr int StreamBuffers = 4;
 constexpr int StreamBufferSamples = 16384;
+/// While the next block is still being read ahead, a stream with this many queued plays on for a while yet.
+/// A new one starts with as many, read in one go.
+constexpr std::size_t QueuedToWaitFor = 2;
 
-void Fill(ALuint buffer, const Decoder& decoder, const std::vector<std::int16_t>& samples) {
+void Fill(ALuint buffer, const Decoder& decoder, std::span<const std::int16_t> samples) {
     alBufferData(buffer, decoder.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(samples[0])), decoder.SampleRate());
 }
@@ -203,8 +207,8 @@ Voice::Voice(SoundDevice& device, const SoundClip& clip, std::int64_t firstSampl
         alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(firstSample));
         return;
     }
-    stream.emplace(clip.Decode());
-    if (firstSample > 0) stream->Seek(firstSample);
+    streamed = true;
+    ahead.emplace(device, stream, clip.File(), firstSample, QueuedToWaitFor * StreamBufferSamples);
     buffers.resize(StreamBuffers);
     alGenBuffers(StreamBuffers, buffers.data());
     spare = buffers;
@@ -220,7 +224,7 @@ void Voice::Follow(float gain, float pitch, bool loop) {
     // Asked again as it was last, it would do nothing if nothing was mixed since, nor for a clip held whole
     // whatever was mixed: a mix only plays that on, or to its end, and leaves a held one held.
     const Settings asked{gain, pitch, loop};
-    if (followed == asked && (!stream || device.StillSince(followedAtMix))) return;
+    if (followed == asked && (!streamed || device.StillSince(followedAtMix))) return;
     followed = asked;
     followedAtMix = device.Mixes();
     device.Settle();
@@ -232,12 +236,14 @@ void Voice::Follow(float gain, float pitch, bool loop) {
     // Each change makes the mixer work out the voice's gains again, so only changes are passed on.
     if (std::exchange(applied.gain, gain) != gain) alSourcef(source, AL_GAIN, gain);
     if (std::exchange(applied.pitch, pitch) != pitch) alSourcef(source, AL_PITCH, pitch);
-    if (!stream && std::exchange(applied.loop, loop) != loop)
+    if (!streamed && std::exchange(applied.loop, loop) != loop)
         alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 
-    // A stream that stopped with more to come ran dry in a stall.
-    const bool refilled = stream && Refill(loop);
-    if (state != AL_PLAYING && (state != AL_STOPPED || refilled)) alSourcePlay(source);
+    // A stream that stopped with more to come ran dry in a stall; one whose first blocks are still being read
+    // has nothing to play yet.
+    const bool refilled = streamed && Refill(loop);
+    const bool queued = !streamed || spare.size() < buffers.size();
+    if (queued && state != AL_PLAYING && (state != AL_STOPPED || refilled)) alSourcePlay(source);
 }
 
 bool Voice::IsSounding() const {
@@ -249,30 +255,50 @@ bool Voice::Refill(bool loop) {
     for (ALint played = Query(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
         alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
     }
-    // While the next block is still being read ahead, the blocks queued play on for a while yet.
-    constexpr std::size_t QueuedToWaitFor = 2;
-    const std::size_t queued = buffers.size() - spare.size();
-    if (!spare.empty() && ahead && queued >= QueuedToWaitFor && !ahead->IsRead()) return false;
     const std::size_t before = spare.size();
     while (!spare.empty()) {
-        auto samples = ahead ? ahead->Take() : stream->Read(StreamBufferSamples);
-        ahead.reset();
-        if (samples.empty() && loop) {
-            stream->Seek(0);
-            samples = stream->Read(StreamBufferSamples);
+        // A stream that has ended begins again if it is now asked to loop.
+        if (!ahead && !loop) break;
+        if (!ahead) ahead.emplace(device, *stream, StreamBufferSamples, loop);
+        if (!ahead->IsRead()) {
+            const std::size_t queued = buffers.size() - spare.size();
+            if (queued >= QueuedToWaitFor) break;
+            // The first blocks: on a sound card the voice sounds once they are read; a mix in memory waits
+            // for them, so that it is the same whatever the reader thread was doing.
+            if (!opened) {
+                if (!device.MixesInMemory()) break;
+                ahead->AwaitRead();
+            }
         }
+        const ReadAhead::Samples samples = ahead->Take();
+        ahead.reset();
+        opened = true;
         if (samples.empty()) break;
-        Fill(spare.back(), *stream, samples);
-        alSourceQueueBuffers(source, 1, &spare.back());
-        spare.pop_back();
+        // The first read may hold several blocks.
+        const auto width = static_cast<std::size_t>(stream->Channels());
+        for (std::size_t at = 0; at < samples.size() && !spare.empty(); at += StreamBufferSamples * width) {
+            const std::size_t size = std::min<std::size_t>(StreamBufferSamples * width, samples.size() - at);
+            Fill(spare.back(), *stream, std::span(samples).subspan(at, size));
+            alSourceQueueBuffers(source, 1, &spare.back());
+            spare.pop_back();
+        }
+        ahead.emplace(device, *stream, StreamBufferSamples, loop);
     }
-    const bool refilled = spare.size() < before;
-    if (refilled) ahead.emplace(device, *stream, StreamBufferSamples);
-    return refilled;
+    return spare.size() < before;
 }
 
-ReadAhead::ReadAhead(SoundDevice& device, Decoder& stream, std::int64_t count)
-    : device(device), stream(stream), left(count) {
+ReadAhead::ReadAhead(SoundDevice& device, Decoder& stream, std::int64_t count, bool loop)
+    : device(device), stream(&stream), left(count), loop(loop) {
+    {
+        const std::scoped_lock lock(device.readingAheadLock);
+        device.readingAhead.push_back(this);
+    }
+    device.readAheadWanted.notify_one();
+}
+
+ReadAhead::ReadAhead(SoundDevice& device, std::optional<Decoder>& stream, std::filesystem::path file,
+                     std::int64_t firstSample, std::int64_t count)
+    : device(device), opening(Opening{stream, std::move(file), firstSample}), left(count) {
     {
         const std::scoped_lock lock(device.readingAheadLock);
         device.readingAhead.push_back(this);
@@ -293,13 +319,37 @@ bool ReadAhead::IsRead() const {
     return std::ranges::find(device.readingAhead, this) == device.readingAhead.end();
 }
 
+void ReadAhead::AwaitRead() {
+    // Without a reader thread, taking them reads them.
+    if (!device.reader.joinable()) return;
+    std::unique_lock lock(device.readingAheadLock);
+    device.pieceRead.wait(
+        lock, [this] { return std::ranges::find(device.readingAhead, this) == device.readingAhead.end(); });
+}
+
 bool ReadAhead::ReadPiece() {
     constexpr std::int64_t PieceSamples = 1024;
+    if (opening) {
+        stream = &opening->into.emplace(opening->file);
+        if (opening->firstSample > 0) stream->Seek(opening->firstSample);
+        opening.reset();
+    }
+    if (left <= 0) return false;
     const std::int64_t asked = std::min(left, PieceSamples);
-    const Samples piece = stream.Read(asked);
+    const Samples piece = stream->Read(asked);
     samples.insert(samples.end(), piece.begin(), piece.end());
-    const bool ended = piece.size() < static_cast<std::size_t>(asked * stream.Channels());
-    left = ended ? 0 : left - asked;
+    const auto width = static_cast<std::size_t>(stream->Channels());
+    const auto read = width > 0 ? static_cast<std::int64_t>(piece.size() / width) : 0;
+    left -= read;
+    if (read < asked) {
+        // The end; a loop goes on from the start, unless that gave nothing either.
+        if (!loop || (read == 0 && rewound)) {
+            left = 0;
+        } else {
+            stream->Seek(0);
+        }
+    }
+    rewound = read < asked;
     return left > 0;
 }
 

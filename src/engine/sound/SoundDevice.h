@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -43,7 +44,8 @@ public:
     std::uint64_t Mixes() const { return mixes; }
     /// Whether no source can have changed by itself since `Mixes` gave `mark`: none has been mixed in memory
     /// since. On a sound card they play all the time.
-    bool StillSince(std::uint64_t mark) const { return mixer.joinable() && mark == mixes; }
+    bool StillSince(std::uint64_t mark) const { return MixesInMemory() && mark == mixes; }
+    bool MixesInMemory() const { return mixer.joinable(); }
     /// The root mean square of the last second mixed in memory.
     float Loudness();
 
@@ -125,12 +127,16 @@ private:
 
 /// The next samples of a stream, read before they are wanted by the device's reader thread, a piece at a
 /// time, and what it has not read yet when they are wanted is read then. The stream is left alone until they
-/// are taken.
+/// are taken. One that loops goes on from the start when it comes to the end.
 class ReadAhead {
 public:
     using Samples = std::vector<std::int16_t>;
 
-    ReadAhead(SoundDevice& device, Decoder& stream, std::int64_t count);
+    ReadAhead(SoundDevice& device, Decoder& stream, std::int64_t count, bool loop = false);
+    /// Opens the file into `stream` first, at `firstSample`, so that not even the opening, which reads the
+    /// codec's tables, is left to the caller. `stream` is left alone until the samples are taken.
+    ReadAhead(SoundDevice& device, std::optional<Decoder>& stream, std::filesystem::path file,
+              std::int64_t firstSample, std::int64_t count);
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
     ~ReadAhead();
@@ -139,6 +145,8 @@ public:
     Samples Take();
     /// Whether the reader thread has read them all, so that taking them costs nothing.
     bool IsRead() const;
+    /// Until the reader thread has read them all.
+    void AwaitRead();
 
 private:
     friend class SoundDevice;
@@ -149,12 +157,26 @@ private:
     bool ReadPiece();
 
     SoundDevice& device;
-    Decoder& stream;
+    /// Null until the file is opened.
+    Decoder* stream = nullptr;
+    struct Opening {
+        std::optional<Decoder>& into;
+        std::filesystem::path file;
+        std::int64_t firstSample;
+    };
+    std::optional<Opening> opening;
     std::int64_t left;
+    bool loop = false;
+    /// The last piece came to the end, and a loop went back to the start: if the next reads nothing either,
+    /// the stream has nothing to read.
+    bool rewound = false;
     Samples samples;
 };
 
-/// One clip sounding on the device. A long one is decoded as it goes, so that starting it delays no frame.
+/// One clip sounding on the device. A long one is opened and decoded as it goes by the reader thread, so that
+/// starting it delays no frame: on a sound card it sounds once its first blocks are read, mostly in the frame
+/// that asks or the next; mixed in memory it waits for them where it starts, so that the mix is the same
+/// whatever the threads do.
 class Voice {
 public:
     Voice(SoundDevice& device, const SoundClip& clip, std::int64_t firstSample);
@@ -185,8 +207,12 @@ private:
     /// What the last call of `Follow` asked, and the device's mixes then.
     std::optional<Settings> followed;
     std::uint64_t followedAtMix = 0;
+    /// A long clip, which the reader thread opens as it reads the first blocks: untouched until they are
+    /// taken.
+    bool streamed = false;
+    bool opened = false;
     std::optional<Decoder> stream;
-    /// The stream's next block.
+    /// The stream's next blocks; none once a stream that does not loop has ended.
     std::optional<ReadAhead> ahead;
     std::vector<ALuint> buffers;
     std::vector<ALuint> spare;

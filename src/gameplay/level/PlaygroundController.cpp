@@ -42,8 +42,10 @@ constexpr Vec3 FinishTableAway{0, 8.5F, 0};
 constexpr Vec3 FinishTableShown{-3.5F, 0, 0};
 
 /// Sounds that a drive may make, decoded during the countdown so that no frame of the drive waits for one:
-/// the finish, the spring, a crate's crash, a star of the meter and a button let go.
-constexpr std::array DriveSounds{"tadam6", "spring", "box1", "counter1", "Button - Click"};
+/// the finish, the spring, a crate's crash, a star of the meter and a button let go; then those of the finish
+/// table and its character, which come while the child waits for the stars.
+constexpr std::array DriveSounds{"tadam6",       "spring",   "box1",         "counter1", "Button - Click",
+                                 "clickonaitem", "counter3", "pop-up_click", "tadam4",   "tav_tav"};
 
 struct LevelStatics {
     Ref<PlaygroundController> instance;

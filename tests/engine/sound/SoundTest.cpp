@@ -1,5 +1,7 @@
 #include <chrono>
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Tallies.h"
@@ -214,7 +216,8 @@ TEST_F(SoundTest, EveryShippedClipCanBeHeard) {
 using SoundThreads = SoundTest;
 
 /// The reader thread reads a stream ahead in pieces, and what it has not read is read when it is taken;
-/// either way the samples are those of one read, up to the end of the file.
+/// either way the samples are those of one read, up to the end of the file, or on from its start for a loop.
+/// The reader may open the stream too, at the sample asked.
 TEST_F(SoundThreads, AStreamReadAheadGivesTheSamplesOfOneRead) {
     LaunchBare();
     const TemporaryFolder folder;
@@ -234,32 +237,84 @@ TEST_F(SoundThreads, AStreamReadAheadGivesTheSamplesOfOneRead) {
         bytes[static_cast<std::size_t>(45 + 2 * i)] = static_cast<char>(value >> 8);
     }
     std::ofstream(path, std::ios::binary) << bytes;
+    constexpr std::int64_t Length = FileSamples / 2;
 
     SoundDevice device(true);
     ASSERT_TRUE(device.IsOpen());
-    // Taken at once, or after a pause that lets the reader read some of it or all, while the mixer mixes.
+    // Taken at once, or after a pause that lets the reader read some of it or all, while the mixer mixes, or
+    // once the reader has read it all. The long loop goes round twice.
+    enum class Kind { Plain, Loop, Opens };
     const struct {
         std::int64_t start, count;
         int mixesBefore;
-    } cases[] = {{0, 2000, 0}, {0, 2000, 8}, {700, 1200, 3}, {1500, 4000, 8}};
-    for (const auto& [start, count, mixesBefore] : cases) {
-        SCOPED_TRACE(testing::Message() << start << "+" << count << " after " << mixesBefore);
+        Kind kind;
+        bool awaited;
+    } cases[] = {
+        {0, 2000, 0, Kind::Plain, false},   {0, 2000, 8, Kind::Plain, false},
+        {700, 1200, 3, Kind::Plain, false}, {1500, 4000, 8, Kind::Plain, true},
+        {2400, 200, 0, Kind::Loop, false},  {1500, 4000, 3, Kind::Loop, true},
+        {700, 1200, 0, Kind::Opens, false}, {2000, 1000, 8, Kind::Opens, true},
+    };
+    for (const auto& [start, count, mixesBefore, kind, awaited] : cases) {
+        SCOPED_TRACE(testing::Message() << start << "+" << count << " after " << mixesBefore << " of kind "
+                                        << static_cast<int>(kind));
         Decoder once(path);
         once.Seek(start);
-        const auto expected = once.Read(count);
-        ASSERT_EQ(expected.size(), 2 * static_cast<std::size_t>(std::min(count, FileSamples / 2 - start)));
+        auto expected = once.Read(count);
+        while (kind == Kind::Loop && expected.size() < 2 * static_cast<std::size_t>(count)) {
+            once.Seek(0);
+            const auto more = once.Read(count - static_cast<std::int64_t>(expected.size() / 2));
+            expected.insert(expected.end(), more.begin(), more.end());
+        }
+        const std::int64_t reaches = kind == Kind::Loop ? count : std::min(count, Length - start);
+        ASSERT_EQ(expected.size(), 2 * static_cast<std::size_t>(reaches));
 
-        Decoder stream(path);
-        stream.Seek(start);
-        ReadAhead ahead(device, stream, count);
+        std::optional<Decoder> stream;
+        std::optional<ReadAhead> ahead;
+        if (kind == Kind::Opens) {
+            ahead.emplace(device, stream, path, start, count);
+        } else {
+            stream.emplace(path);
+            stream->Seek(start);
+            ahead.emplace(device, *stream, count, kind == Kind::Loop);
+        }
         for (int mix = 0; mix < mixesBefore; ++mix) {
             device.Mix(0.01);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         device.Settle();
-        EXPECT_EQ(ahead.Take(), expected);
-        EXPECT_TRUE(stream.Read(1).empty() == (start + count >= FileSamples / 2));
+        if (awaited) {
+            ahead->AwaitRead();
+            EXPECT_TRUE(ahead->IsRead());
+        }
+        EXPECT_EQ(ahead->Take(), expected);
+        // The stream is left where one read would leave it.
+        ASSERT_TRUE(stream);
+        EXPECT_EQ(stream->Read(1), once.Read(1));
     }
+
+    // A loop of a stream with nothing in it ends rather than going round for ever.
+    const auto empty = folder.Path() / "empty.wav";
+    std::ofstream(empty, std::ios::binary) << Tone(0);
+    Decoder nothing(empty);
+    ReadAhead round(device, nothing, 100, true);
+    EXPECT_TRUE(round.Take().empty());
+}
+
+/// Mixed in memory, a stream that the reader thread opens sounds from the frame that asks for it, as one read
+/// in place would; one stopped while it is being opened is let go.
+TEST_F(SoundThreads, AStreamSoundsFromTheFrameThatAsksAndStopsWhileItIsOpened) {
+    LaunchBare();
+    SoundSource& source = SourceOf("tones/streamed");
+    for (int start = 0; start < 20; ++start) {
+        source.Play();
+        Frames(1);
+        source.Stop();
+    }
+    Seconds(1);
+    source.Play();
+    Seconds(0.5);
+    EXPECT_NEAR(SoundListener::Loudness(), ToneLoudness * std::sqrt(0.5F), 0.001);
 }
 
 }  // namespace
