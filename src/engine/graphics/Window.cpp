@@ -140,6 +140,7 @@ struct Window::Parts {
     void Draw() {
         if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
         Service<DrawList>().Draw(painter, 1);
+        Service<DrawList>().DrawAhead(painter);
         SDL_RenderPresent(renderer.get());
     }
 
