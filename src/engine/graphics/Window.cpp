@@ -153,6 +153,7 @@ struct Window::Parts {
     void Draw() {
         if (IsMinimized()) return;
         Render();
+        Service<DrawList>().DrawAhead(painter);
         SDL_RenderPresent(renderer.get());
     }
 
