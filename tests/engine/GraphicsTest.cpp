@@ -6,7 +6,6 @@
 #include "engine/graphics/Renderers.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Skyline.h"
-#include "engine/graphics/Window.h"
 #include "support/GameTest.h"
 
 namespace engine {
@@ -516,41 +515,6 @@ TEST_F(GraphicsTest, PicturesOfASetShareACallAndShowAsTheyDidAlone) {
     const Pixels together = Screen::Capture();
     EXPECT_EQ(filled.calls, 1);
     EXPECT_TRUE(together.data == alone.data);
-}
-
-TEST_F(GraphicsTest, WhatIsDrawnAheadIsMadeBeforeItShowsAndKeptUntilThen) {
-    LaunchBare(R"([{"components": {"Camera": {}}},
-        {"name": "Stage", "children": [
-            {"name": "Later", "active": false, "scale": 1.37, "components": {"SpriteRenderer": {"sprite": "cast/wendle/head"}}}]},
-        {"name": "Beside", "position": [3, 0], "components": {"SpriteRenderer": {"sprite": "cast/wendle/body"}}}])");
-    Sprite::DrawnTogether(std::vector{Sprite::Load("cast/wendle/head"), Sprite::Load("cast/wendle/body")});
-    // A window's painter keeps its textures from one frame to the next; a screenshot's does not.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    Service<Window>();
-    const auto& held = Service<HeldMemory>();
-    // The body's sheet is made at its density, which is not the head's.
-    Seconds(1.5);
-    const std::int64_t body = held.textures;
-    EXPECT_GT(body, 0);
-
-    Object& later = Find("Stage").Child(0);
-    later.Require<SpriteRenderer>().DrawAhead();
-    // Made from the next frame on, a picture a frame, and kept however long it is not seen.
-    Seconds(6);
-    const std::int64_t ahead = held.textures;
-    EXPECT_GT(ahead, body);
-    // Shown, it makes nothing more.
-    later.SetActive(true);
-    Seconds(1.5);
-    EXPECT_EQ(held.textures, ahead);
-
-    // Once seen, it goes as any other does when it is not seen for a while.
-    later.SetActive(false);
-    Seconds(6);
-    EXPECT_EQ(held.textures, body);
-    later.SetActive(true);
-    Seconds(1.5);
-    EXPECT_EQ(held.textures, ahead);
 }
 
 TEST_F(GraphicsTest, ASpriteStandsOnItsPivotAndATiledOneLeavesNoGap) {

@@ -11,12 +11,6 @@ namespace {
 constexpr Vec2 ReferenceFrame{1280, 720};
 constexpr Rect Whole{0, 0, 1, 1};
 
-/// The pixels to the art unit at which a picture `sprite` is drawn over `drawnSize`.
-float DensityOf(const Sprite& sprite, const Affine& toPixels, Vec2 drawnSize) {
-    const Vec2 density = Vec2{Length(toPixels.x), Length(toPixels.y)} * drawnSize / sprite.Box().Size();
-    return std::max(density.x, density.y);
-}
-
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255)); }
 
 bool IsEmpty(const Rect& rect) { return rect.width <= 0 || rect.height <= 0; }
@@ -71,7 +65,6 @@ Painter::~Painter() = default;
 
 void Painter::Begin(Vec2 pixels, Color background) {
     batch->textures.ReleaseUnused();
-    batch->textures.MakeAhead();
     screen = pixels;
     // In quarters, so that dragging the window's edge does not remake every texture at every frame.
     frameDensity = std::ceil(4 * pixels.y / ReferenceFrame.y - 0.05F) / 4;
@@ -121,11 +114,8 @@ void Painter::Quad(const Affine& toPixels, const Rect& area, const Rect& part, C
 
 const Texture& Painter::TextureFor(const Sprite& sprite, const Affine& toPixels, Vec2 drawnSize,
                                    Drawn drawn) {
-    return batch->textures.Of(sprite, DensityOf(sprite, toPixels, drawnSize), frameDensity, drawn);
-}
-
-void Painter::MakeAhead(const Sprite& sprite, const Affine& toPixels, Vec2 drawnSize, Drawn drawn) {
-    batch->textures.Ahead(sprite, DensityOf(sprite, toPixels, drawnSize), frameDensity, drawn);
+    const Vec2 density = Vec2{Length(toPixels.x), Length(toPixels.y)} * drawnSize / sprite.Box().Size();
+    return batch->textures.Of(sprite, std::max(density.x, density.y), frameDensity, drawn);
 }
 
 void Painter::Patches(const Texture& texture, const Affine& toPixels, const Rect& area, const Rect& part,
@@ -158,15 +148,14 @@ void Painter::Picture(const Sprite& sprite, const Affine& place, const Rect& are
                       const Rect& part) {
     const Affine toPixels = view * place;
     const Rect pixels = toPixels.Bounds(area);
+    if (!sprite || color.a <= 0 || IsEmpty(pixels) || !pixels.Overlaps(clips.back())) return;
     const auto drawn = IsUpright(toPixels) ? Drawn::InPatches : Drawn::Whole;
-    if (ahead && sprite && !IsEmpty(pixels)) return MakeAhead(sprite, toPixels, area.Size(), drawn);
-    if (ahead || !sprite || color.a <= 0 || IsEmpty(pixels) || !pixels.Overlaps(clips.back())) return;
     Patches(TextureFor(sprite, toPixels, area.Size(), drawn), toPixels, area, part, color);
 }
 
 void Painter::Sliced(const Sprite& sprite, const Affine& place, const Rect& area, Color color) {
     const Affine toPixels = view * place;
-    if (!sprite || (color.a <= 0 && !ahead) || IsEmpty(area)) return;
+    if (!sprite || color.a <= 0 || IsEmpty(area)) return;
     const Vec2 size = sprite.Box().Size();
     const Vec2 low{sprite.Slices().left, sprite.Slices().bottom};
     const Vec2 high{sprite.Slices().right, sprite.Slices().top};
@@ -175,7 +164,6 @@ void Painter::Sliced(const Sprite& sprite, const Affine& place, const Rect& area
 
     const std::array cuts{Vec2{0}, low / size, 1.0F - high / size, Vec2{1}};
     const std::array edges{area.Min(), area.Min() + low * shrink, area.Max() - high * shrink, area.Max()};
-    if (ahead) return MakeAhead(sprite, toPixels, size * shrink, Drawn::Whole);
     const Texture& texture = TextureFor(sprite, toPixels, size * shrink, Drawn::Whole);
     Use(&texture, false);
     for (std::size_t y = 0; y < 3; ++y) {
@@ -205,7 +193,6 @@ void Painter::Radial(const Sprite& sprite, const Affine& place, const Rect& area
                      Color color) {
     if (!sprite || fraction <= 0) return;
     const Affine toPixels = view * place;
-    if (ahead) return MakeAhead(sprite, toPixels, area.Size(), Drawn::Whole);
     Use(&TextureFor(sprite, toPixels, area.Size(), Drawn::Whole), false);
     const auto vertex = [&](Vec2 uv) {
         return ToVertex(toPixels.Point(area.Min() + uv * area.Size()), uv, color * light, batch->area);
@@ -223,7 +210,7 @@ void Painter::Radial(const Sprite& sprite, const Affine& place, const Rect& area
 }
 
 void Painter::Fill(const Affine& place, const Rect& area, Color bottom, Color top) {
-    if (ahead || (bottom.a <= 0 && top.a <= 0)) return;
+    if (bottom.a <= 0 && top.a <= 0) return;
     Use(nullptr, bottom.a >= 1 && top.a >= 1);
     Quad(view * place, area, Whole, bottom, top);
 }
@@ -231,10 +218,6 @@ void Painter::Fill(const Affine& place, const Rect& area, Color bottom, Color to
 void Painter::Triangles(const Sprite& sprite, const Affine& place, std::span<const Vertex> vertices,
                         std::span<const int> indices, Color color) {
     const Affine toPixels = view * place;
-    if (ahead) {
-        if (sprite) MakeAhead(sprite, toPixels, sprite.WorldBox().Size(), Drawn::Whole);
-        return;
-    }
     const Texture* texture =
         sprite ? &TextureFor(sprite, toPixels, sprite.WorldBox().Size(), Drawn::Whole) : nullptr;
     const bool solid =
@@ -260,7 +243,7 @@ void Painter::Triangles(const Sprite& sprite, const Affine& place, std::span<con
 void Painter::Text(const TextLayout& layout, const Affine& place, Color color) {
     const Affine toPixels = view * place;
     const float exactSize = layout.FontSize() * Length(toPixels.y);
-    if (ahead || color.a <= 0 || exactSize < 2) return;
+    if (color.a <= 0 || exactSize < 2) return;
 
     // Small sizes are set exactly and large ones in steps, so that a growing text is not set at every frame.
     constexpr float StepsFrom = 48;

@@ -43,9 +43,6 @@ public:
     Rect Visible() const;
     /// Multiplies every colour from here on.
     void SetLight(Color value) { light = value; }
-    /// While on, nothing is drawn: each picture that would be, faint or off the screen too, has its texture
-    /// made ahead (see `Textures::Ahead`). Texts are made when they are drawn.
-    void SetAhead(bool on) { ahead = on; }
 
     /// Until `PopClip`, nothing is drawn outside the upright rectangle around `area`.
     void PushClip(const Affine& place, const Rect& area);
@@ -71,7 +68,6 @@ private:
     struct Batch;
 
     const Texture& TextureFor(const Sprite& sprite, const Affine& toPixels, Vec2 drawnSize, Drawn drawn);
-    void MakeAhead(const Sprite& sprite, const Affine& toPixels, Vec2 drawnSize, Drawn drawn);
     void Patches(const Texture& texture, const Affine& toPixels, const Rect& area, const Rect& part,
                  Color color);
     void Quad(const Affine& toPixels, const Rect& area, const Rect& part, Color bottom, Color top);
@@ -83,7 +79,6 @@ private:
     float frameDensity = 1;
     Affine view;
     Color light;
-    bool ahead = false;
     /// In pixels; the first is the screen.
     std::vector<Rect> clips;
 };

@@ -1,6 +1,5 @@
 #include "engine/graphics/Renderer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -21,7 +20,6 @@ void Renderer::Describe(Fields& fields) {
 
 void Renderer::OnEnable() { Service<DrawList>().Add(*this); }
 void Renderer::OnDisable() { Service<DrawList>().Remove(*this); }
-void Renderer::DrawAhead() { Service<DrawList>().Ahead(*this); }
 
 bool Renderer::IsBehind(const Renderer& other) const {
     const auto key = [](const Renderer& renderer) {
@@ -43,35 +41,6 @@ void DrawList::Remove(Renderer& renderer) {
     renderers.pop_back();
 }
 
-std::pair<Affine, Affine> DrawList::Views(float scale) {
-    const Camera* camera = Camera::Current();
-    const Affine screenView = Affine::Pose({0, 0}, 0, Vec2{scale});
-    Affine worldView = camera ? screenView * camera->WorldToScreen() : screenView;
-    // The world is moved on to whole pixels, by less than half of one, so that what it shows at a texel a
-    // pixel covers whole pixels and is drawn without filtering.
-    worldView.origin = {std::round(worldView.origin.x), std::round(worldView.origin.y)};
-    return {worldView, screenView};
-}
-
-void DrawList::Ahead(Renderer& renderer) {
-    std::erase_if(ahead, [](const Ref<Renderer>& asked) { return !asked; });
-    if (std::ranges::find(ahead, &renderer) == ahead.end()) ahead.emplace_back(renderer);
-}
-
-void DrawList::DrawAhead(Painter& painter) {
-    if (ahead.empty()) return;
-    const auto [worldView, screenView] = Views(1);
-    painter.SetAhead(true);
-    for (const Ref<Renderer>& asked : ahead) {
-        if (Renderer* renderer = asked.Get()) {
-            painter.SetView(renderer->IsOverlay() ? screenView : worldView);
-            renderer->Draw(painter);
-        }
-    }
-    painter.SetAhead(false);
-    ahead.clear();
-}
-
 void DrawList::Draw(Painter& painter, float scale) {
     const Camera* camera = Camera::Current();
     const Rect view = camera ? camera->View() : Rect{};
@@ -82,7 +51,11 @@ void DrawList::Draw(Painter& painter, float scale) {
     }
     std::ranges::sort(visible, [](const Renderer* a, const Renderer* b) { return a->IsBehind(*b); });
 
-    const auto [worldView, screenView] = Views(scale);
+    const Affine screenView = Affine::Pose({0, 0}, 0, Vec2{scale});
+    Affine worldView = camera ? screenView * camera->WorldToScreen() : screenView;
+    // The world is moved on to whole pixels, by less than half of one, so that what it shows at a texel a
+    // pixel covers whole pixels and is drawn without filtering.
+    worldView.origin = {std::round(worldView.origin.x), std::round(worldView.origin.y)};
     painter.Begin(Screen::Size() * scale, camera ? camera->background : Color::Black());
     for (Renderer* renderer : visible) {
         const Color light = renderer->IsOverlay() ? Color::White() : Light::TintOf(renderer->light);

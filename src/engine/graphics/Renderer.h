@@ -47,10 +47,6 @@ public:
 
     /// Whether it is drawn before `other`.
     bool IsBehind(const Renderer& other) const;
-    /// Has the textures that drawing it as it stands would make made ahead, from the next frame on, a
-    /// picture a frame, and kept until it is drawn: for what first shows, switched off until then, at a
-    /// moment when no frame may be long. Its texts are made when they are drawn.
-    void DrawAhead();
 
     int sortingOrder = 0;
     LightGroup light = LightGroup::Foreground;

@@ -92,32 +92,16 @@ Texture Textures::Upload(const Pixels& pixels, Drawn drawn) const {
     return texture;
 }
 
-Textures::Missing Textures::MissingFor(const Sprite& sprite, float density, float frameDensity,
-                                       Drawn drawn) const {
-    Missing missing;
-    missing.drawn = drawn;
-    const auto set = sprite.Together();
-    missing.alone = set.empty();
-    for (const Sprite& member : missing.alone ? std::span(&sprite, 1) : set) {
-        const float own = DensityFor(member, density, frameDensity);
-        const bool made = pictures.contains({&member.Name(), own, Drawn::Whole}) ||
-                          (missing.alone && pictures.contains({&member.Name(), own, drawn}));
-        if (made) continue;
-        missing.sprites.push_back(member);
-        missing.densities.push_back(own);
-    }
-    return missing;
-}
-
-void Textures::UploadMissing(const Missing& missing) {
-    const std::vector<Pixels>& images = missing.images;
-    if (missing.alone) {
-        if (missing.sprites.empty()) return;
-        Texture texture = Upload(images.front(), missing.drawn);
-        const Drawn made = texture.patchAreas.empty() ? Drawn::Whole : Drawn::InPatches;
-        pictures.emplace(Key{&missing.sprites.front().Name(), missing.densities.front(), made},
-                         std::move(texture));
-        return;
+void Textures::UploadTogether(std::span<const Sprite> set, float density, float frameDensity) {
+    std::vector<Sprite> missing;
+    std::vector<float> densities;
+    std::vector<Pixels> images;
+    for (const Sprite& sprite : set) {
+        const float own = DensityFor(sprite, density, frameDensity);
+        if (pictures.contains({&sprite.Name(), own, Drawn::Whole})) continue;
+        missing.push_back(sprite);
+        densities.push_back(own);
+        images.push_back(sprite.Rasterize(own));
     }
     std::vector<TexelBlock> blocks;
     for (const Pixels& image : images) blocks.push_back(AllOf(image));
@@ -130,7 +114,7 @@ void Textures::UploadMissing(const Missing& missing) {
     }
     if (layout.width > largestSide || layout.height > largestSide) {
         for (std::size_t i = 0; i < images.size(); ++i)
-            pictures.emplace(Key{&missing.sprites[i].Name(), missing.densities[i], Drawn::Whole},
+            pictures.emplace(Key{&missing[i].Name(), densities[i], Drawn::Whole},
                              Upload(images[i], Drawn::Whole));
         return;
     }
@@ -144,8 +128,7 @@ void Textures::UploadMissing(const Missing& missing) {
         const Vec2 corner{layout.places[i].x, layout.places[i].y};
         const Vec2 share = texture.size / sheet->size;
         texture.area = Rect{corner.x / sheet->size.x, corner.y / sheet->size.y, share.x, share.y};
-        pictures.emplace(Key{&missing.sprites[i].Name(), missing.densities[i], Drawn::Whole},
-                         std::move(texture));
+        pictures.emplace(Key{&missing[i].Name(), densities[i], Drawn::Whole}, std::move(texture));
     }
 }
 
@@ -157,55 +140,18 @@ const Texture& Textures::Of(const Sprite& sprite, float density, float frameDens
     if (found == pictures.end() && drawn == Drawn::InPatches)
         found = pictures.find({&sprite.Name(), own, Drawn::InPatches});
     if (found == pictures.end()) {
-        Missing missing = MissingFor(sprite, density, frameDensity, drawn);
-        for (std::size_t i = 0; i < missing.sprites.size(); ++i)
-            missing.images.push_back(missing.sprites[i].Rasterize(missing.densities[i]));
-        UploadMissing(missing);
-        found = pictures.find(whole);
-        if (found == pictures.end()) found = pictures.find({&sprite.Name(), own, Drawn::InPatches});
+        const auto set = sprite.Together();
+        if (set.empty()) {
+            Texture texture = Upload(sprite.Rasterize(own), drawn);
+            const Drawn made = texture.patchAreas.empty() ? Drawn::Whole : Drawn::InPatches;
+            found = pictures.emplace(Key{&sprite.Name(), own, made}, std::move(texture)).first;
+        } else {
+            UploadTogether(set, density, frameDensity);
+            found = pictures.find(whole);
+        }
     }
-    Sheet& sheet = *found->second.sheet;
-    sheet.lastUse = Time::Real();
-    sheet.ahead = false;
+    found->second.sheet->lastUse = Time::Real();
     return found->second;
-}
-
-void Textures::Ahead(const Sprite& sprite, float density, float frameDensity, Drawn drawn) {
-    Missing missing = MissingFor(sprite, density, frameDensity, drawn);
-    if (missing.sprites.empty()) return;
-    // Each picture of a character asks for the sheet of all.
-    const Key first{&missing.sprites.front().Name(), missing.densities.front(), Drawn::Whole};
-    const auto asked = [&](const Missing& waiting) {
-        for (std::size_t i = 0; i < waiting.sprites.size(); ++i) {
-            if (Key{&waiting.sprites[i].Name(), waiting.densities[i], Drawn::Whole} == first) return true;
-        }
-        return false;
-    };
-    if (std::ranges::none_of(ahead, asked)) ahead.push_back(std::move(missing));
-}
-
-void Textures::MakeAhead() {
-    if (ahead.empty()) return;
-    Missing& next = ahead.front();
-    if (next.images.size() < next.sprites.size()) {
-        const std::size_t i = next.images.size();
-        next.images.push_back(next.sprites[i].Rasterize(next.densities[i]));
-        return;
-    }
-    // Drawn meanwhile, it was made then.
-    const auto made = [&](std::size_t i, Drawn drawn) {
-        return pictures.find({&next.sprites[i].Name(), next.densities[i], drawn});
-    };
-    if (made(0, Drawn::Whole) == pictures.end() && made(0, next.drawn) == pictures.end()) {
-        UploadMissing(next);
-        for (std::size_t i = 0; i < next.sprites.size(); ++i) {
-            for (const Drawn drawn : {Drawn::Whole, Drawn::InPatches}) {
-                if (const auto texture = made(i, drawn); texture != pictures.end())
-                    texture->second.sheet->ahead = true;
-            }
-        }
-    }
-    ahead.pop_front();
 }
 
 const Texture& Textures::Of(const std::string& text, Typeface face, int size, int outline) {
@@ -235,16 +181,12 @@ void Textures::ReleaseUnused() {
     if (const int active = SceneDirector::Active().BuildIndex(); std::exchange(scene, active) != active) {
         released = !pictures.empty();
         pictures.clear();
-        ahead.clear();
         if (released) LetDriverRelease();
     }
     if (now >= nextRelease) {
         nextRelease = now + KeepTextSeconds;
         const auto old = [=](double seconds) {
-            return [=](const auto& entry) {
-                const Sheet& sheet = *entry.second.sheet;
-                return !sheet.ahead && now - sheet.lastUse > seconds;
-            };
+            return [=](const auto& entry) { return now - entry.second.sheet->lastUse > seconds; };
         };
         released |= std::erase_if(pictures, old(KeepPictureSeconds)) > 0;
         released |= std::erase_if(texts, old(KeepTextSeconds)) > 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <span>
@@ -23,8 +22,6 @@ struct Sheet {
     sdl::Owned<SDL_Texture> handle;
     Vec2 size{0};
     double lastUse = 0;
-    /// Made ahead and not drawn yet: kept however long ago that was.
-    bool ahead = false;
 };
 
 /// A picture or a run of text, ready for one SDL renderer.
@@ -54,27 +51,11 @@ public:
     const Texture& Of(const Sprite& sprite, float density, float frameDensity, Drawn drawn);
     const Texture& Of(const std::string& text, Typeface face, int size, int outline);
 
-    /// Makes what `Of` would make for the picture, a picture a frame from the next `MakeAhead` on, and keeps
-    /// it until it is drawn or its scene is over: for what first shows at a moment when no frame may be long.
-    void Ahead(const Sprite& sprite, float density, float frameDensity, Drawn drawn);
-
     /// Between frames.
     void ReleaseUnused();
-    /// A step of what was asked for ahead: one picture, or the sheet of those of a set. Between frames.
-    void MakeAhead();
 
 private:
     using Key = std::tuple<const std::string*, float, Drawn>;
-
-    /// The pictures of a set that are not made yet, or a picture drawn alone, with their densities and, as
-    /// far as they are made, their pixels.
-    struct Missing {
-        std::vector<Sprite> sprites;
-        std::vector<float> densities;
-        std::vector<Pixels> images;
-        Drawn drawn = Drawn::Whole;
-        bool alone = false;
-    };
 
     /// The software rasteriser of GL compiles its shaders anew for each kind of texture that it meets, and a
     /// side that is a power of two makes a kind of its own. A level meets such a side now and then, in a text
@@ -84,11 +65,9 @@ private:
     std::shared_ptr<Sheet> MakeSheet(const Pixels& pixels) const;
     /// Drawn in patches, a picture may get a sheet of its textured patches alone, when that pays.
     Texture Upload(const Pixels& pixels, Drawn drawn) const;
-    /// What drawing the picture at `density` would make.
-    Missing MissingFor(const Sprite& sprite, float density, float frameDensity, Drawn drawn) const;
     /// Makes the textures of the pictures of a set that are not made yet, all on one sheet, or each alone
-    /// when they would not fit on one; or that of a picture alone. `missing` has all its pixels.
-    void UploadMissing(const Missing& missing);
+    /// when they would not fit on one.
+    void UploadTogether(std::span<const Sprite> set, float density, float frameDensity);
     /// The GL driver keeps a destroyed texture's pixels while the texture bound last, or a frame not yet
     /// finished, still refers to it: after a scene change the pictures of both scenes would be in memory at
     /// once.
@@ -100,7 +79,6 @@ private:
     HeldMemory& held = Service<HeldMemory>();
     std::map<Key, Texture> pictures;
     std::map<std::tuple<std::string, Typeface, int, int>, Texture> texts;
-    std::deque<Missing> ahead;
     double nextRelease = 0;
     /// The build index of the scene that the pictures were made for.
     int scene = -1;

@@ -153,7 +153,6 @@ struct Window::Parts {
     void Draw() {
         if (IsMinimized()) return;
         Render();
-        Service<DrawList>().DrawAhead(painter);
         SDL_RenderPresent(renderer.get());
     }
 

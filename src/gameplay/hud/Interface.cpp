@@ -61,12 +61,6 @@ void Interface::ShowSignal(std::size_t step, const Action& onEnd) {
                                                                            }});
 }
 
-void Finish::Start() {
-    // His pictures share a sheet, which takes longer to make than a frame lasts: it is made during the
-    // countdown, rather than in the frame in which the finish table opens.
-    objTavvik->GetInChildren<Skeleton>()->DrawAhead();
-}
-
 void Finish::goToPosition() const {
     constexpr Vec3 Perch{-8.14F, 0.5F, 10};
     objTavvik->SetActive(true);

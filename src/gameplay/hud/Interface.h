@@ -44,7 +44,6 @@ public:
 class Finish final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override { fields.Required("objTavvik", objTavvik); }
-    void Start() override;
 
     void goToPosition() const;
 
