@@ -70,10 +70,18 @@ Rect Sprite::WorldBox() const {
 }
 
 Pixels Sprite::Rasterize(float density) const {
-    // The bake makes each picture at its own size, and large enough for its closest shot at 1440p.
-    const std::string path = fmt::format("art/{}{}.png", Name(), density <= 1 ? "" : ".large");
-    const auto file = Resources::Find(path);
-    if (!file) throw DataError(path + ": no such resource");
+    // The bake makes each picture at its own size, and large enough for its closest shot at 1440p. Characters,
+    // the interface and effects also have the size for that at 720p, which is read when it holds the density:
+    // the large one costs four times the reading, and as much memory again to shrink.
+    const auto baked = [&](std::string_view size) {
+        return Resources::Find(fmt::format("art/{}{}.png", Name(), size));
+    };
+    std::optional<std::filesystem::path> file = baked(density <= 1        ? ""
+                                                      : density <= Zoom() ? ".close"
+                                                                          : ".large");
+    if (!file && density > 1) file = baked(".large");
+    if (!file)
+        throw DataError(fmt::format("art/{}{}.png: no such resource", Name(), density <= 1 ? "" : ".large"));
 
     Pixels pixels = Pixels::Load(*file);
     const auto side = [=](float units) {
