@@ -70,9 +70,9 @@ Rect Sprite::WorldBox() const {
 }
 
 Pixels Sprite::Rasterize(float density) const {
-    // The bake makes each picture at its own size, and large enough for its closest shot at 1440p. Characters,
-    // the interface and effects also have the size for that at 720p, which is read when it holds the density:
-    // the large one costs four times the reading, and as much memory again to shrink.
+    // The bake makes each picture at its own size, and large enough for its closest shot at 1440p.
+    // Characters, the interface and effects also have the size for that at 720p, which is read when it holds
+    // the density: the large one costs four times the reading, and as much memory again to shrink.
     const auto baked = [&](std::string_view size) {
         return Resources::Find(fmt::format("art/{}{}.png", Name(), size));
     };
