@@ -64,9 +64,8 @@ Pixels Screen::Capture(int scale) {
     const Rect view = View();
     const Vec2 window = WindowSize();
     if (view.Size() == window) return pixels;
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(channel * 255)); };
     Pixels whole(static_cast<int>(window.x) * scale, static_cast<int>(window.y) * scale);
-    std::ranges::fill(whole.data, Pixels::Pixel{byte(BarColor.r), byte(BarColor.g), byte(BarColor.b), 255});
+    std::ranges::fill(whole.data, BarColor);
     // Rows count from the top.
     const int left = static_cast<int>(view.x) * scale;
     const int top = static_cast<int>(window.y - view.Max().y) * scale;

@@ -21,7 +21,7 @@ public:
     static constexpr float NarrowestAspect = 4.0F / 3;
     static constexpr float WidestAspect = 43.0F / 18;
     /// What the window shows beside the view: the dark plum of the outlines.
-    static constexpr Color BarColor = Color::Bytes(0x3a, 0x2a, 0x3f);
+    static constexpr Pixels::Pixel BarColor{0x3a, 0x2a, 0x3f, 255};
 
     /// The view, in pixels.
     static Vec2 Size();

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 #include <malloc.h>
@@ -181,9 +180,8 @@ struct Window::Parts {
             SDL_Rect{0, place.y, place.x, place.h},
             SDL_Rect{place.x + place.w, place.y, whole(pixels.x) - place.x - place.w, place.h},
         };
-        const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(channel * 255)); };
-        const Color bar = Screen::BarColor;
-        SDL_SetRenderDrawColor(renderer.get(), byte(bar.r), byte(bar.g), byte(bar.b), 255);
+        const Pixels::Pixel bar = Screen::BarColor;
+        SDL_SetRenderDrawColor(renderer.get(), bar.r, bar.g, bar.b, bar.a);
         SDL_RenderFillRects(renderer.get(), bars.data(), static_cast<int>(bars.size()));
     }
 
