@@ -20,11 +20,6 @@ constexpr std::int64_t SmallestPiece = 64;
 
 using Triangle = std::array<SDL_Vertex, 3>;
 
-struct Sizes {
-    SDL_Point surface;
-    SDL_Point texture;
-};
-
 /// In the rasteriser's steps, as it rounds: towards zero, then to half pixels.
 std::int64_t Steps(float pixels) { return static_cast<std::int64_t>(pixels) * StepsAPixel; }
 
@@ -35,29 +30,26 @@ std::int64_t TwiceArea(const Triangle& corners) {
     return std::abs((x(1) - x(0)) * (y(2) - y(0)) - (y(1) - y(0)) * (x(2) - x(0)));
 }
 
-bool IsWithinRange(const Triangle& corners, const Sizes& sizes) {
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    {
-        std::array<std::int64_t, 3> xs{};
-        std::array<std::int64_t, 3> ys{};
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const SDL_FPoint at = corners[i].position;
-            if (!(std::abs(at.x) < FarthestCorner && std::abs(at.y) < FarthestCorner)) return false;
-            xs[i] = Steps(at.x);
-            ys[i] = Steps(at.y);
-        }
-        width = std::ranges::max(xs) - std::ranges::min(xs);
-        height = std::ranges::max(ys) - std::ranges::min(ys);
+/// `texture` is zero for plain shapes.
+bool IsWithinRange(const Triangle& corners, SDL_Point texture) {
+    std::array<std::int64_t, 3> xs{};
+    std::array<std::int64_t, 3> ys{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const SDL_FPoint at = corners[i].position;
+        if (!(std::abs(at.x) < FarthestCorner && std::abs(at.y) < FarthestCorner)) return false;
+        xs[i] = Steps(at.x);
+        ys[i] = Steps(at.y);
     }
     // Each pixel's weights are cross products within the triangle's box: two products of its sides.
+    const std::int64_t width = std::ranges::max(xs) - std::ranges::min(xs);
+    const std::int64_t height = std::ranges::max(ys) - std::ranges::min(ys);
     if (2 * width * height > Limit) return false;
-    if (sizes.texture.x == 0) return true;
+    if (texture.x == 0) return true;
     // Each pixel's texel starts from a corner's texel times twice the area.
     std::int64_t texel = 0;
     for (const SDL_Vertex& corner : corners) {
-        texel = std::max({texel, std::abs(static_cast<std::int64_t>(corner.tex_coord.x * sizes.texture.x)),
-                          std::abs(static_cast<std::int64_t>(corner.tex_coord.y * sizes.texture.y))});
+        texel = std::max({texel, std::abs(static_cast<std::int64_t>(corner.tex_coord.x * texture.x)),
+                          std::abs(static_cast<std::int64_t>(corner.tex_coord.y * texture.y))});
     }
     return texel * TwiceArea(corners) <= Limit;
 }
@@ -101,8 +93,9 @@ std::vector<SDL_Vertex> OnSurface(const Triangle& corners, SDL_Point surface) {
 struct Cutter {
     /// Halves the triangle across its longest side until each piece is within range.
     void Add(const Triangle& corners) {
-        if (IsWithinRange(corners, sizes) || TwiceArea(corners) < SmallestPiece) {
-            if (TwiceArea(corners) == 0) return;
+        const std::int64_t area = TwiceArea(corners);
+        if (IsWithinRange(corners, texture) || area < SmallestPiece) {
+            if (area == 0) return;
             for (const SDL_Vertex& corner : corners) {
                 indices.push_back(static_cast<int>(vertices.size()));
                 vertices.push_back(corner);
@@ -128,22 +121,21 @@ struct Cutter {
 
     std::vector<SDL_Vertex>& vertices;
     std::vector<int>& indices;
-    Sizes sizes;
+    SDL_Point texture;
 };
 
 }  // namespace
 
 void KeepWithinSoftwareRange(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, SDL_Point surface,
                              SDL_Point texture) {
-    const Sizes sizes{surface, texture};
     const std::size_t count = indices.size() - indices.size() % 3;
     std::vector<int> kept;
     kept.reserve(indices.size());
-    Cutter cutter{vertices, kept, sizes};
+    Cutter cutter{vertices, kept, texture};
     for (std::size_t i = 0; i < count; i += 3) {
         const auto corner = [&](std::size_t k) { return vertices[static_cast<std::size_t>(indices[i + k])]; };
         const Triangle corners{corner(0), corner(1), corner(2)};
-        if (IsWithinRange(corners, sizes)) {
+        if (IsWithinRange(corners, texture)) {
             kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
                         indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
             continue;
