@@ -1,3 +1,7 @@
+#include <atomic>
+#include <vector>
+
+#include "engine/core/Parallel.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Tween.h"
 #include "support/GameTest.h"
@@ -115,6 +119,25 @@ TEST_F(TimingTest, TweensEndWithTheirOwnerAndMayKillEachOther) {
     Seconds(4);
     EXPECT_FALSE(orphan.IsActive());
     EXPECT_EQ(trace, "new");
+}
+
+TEST(InParallelTest, DoesEachOnceAndPassesAFailureOn) {
+    std::vector<std::atomic<int>> done(100);
+    InParallel(done.size(), 4, [&](std::size_t i) { ++done[i]; });
+    for (const auto& times : done) EXPECT_EQ(times, 1);
+
+    const auto failAtThree = [](std::atomic<int>& begun) {
+        return [&](std::size_t i) {
+            ++begun;
+            if (i == 3) throw std::runtime_error("flat tyre");
+        };
+    };
+    std::atomic<int> begun = 0;
+    EXPECT_THROW(InParallel(done.size(), 4, failAtThree(begun)), std::runtime_error);
+    // Alone, nothing after the failure is begun.
+    begun = 0;
+    EXPECT_THROW(InParallel(done.size(), 1, failAtThree(begun)), std::runtime_error);
+    EXPECT_EQ(begun, 4);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <numeric>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include <malloc.h>
 
+#include "engine/core/Parallel.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 
@@ -21,6 +23,8 @@ constexpr double KeepPictureSeconds = 4;
 constexpr double KeepTextSeconds = 1;
 /// When the driver does not say.
 constexpr int DefaultLargestSide = 2048;
+/// How many threads read the pictures of a set, and place them on its sheet.
+const std::size_t ReadingThreads = std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
 
 /// With how many pixels to the art unit a picture is made, when it is to be drawn at `density`.
 float DensityFor(const Sprite& sprite, float density, float frameDensity) {
@@ -95,14 +99,20 @@ Texture Textures::Upload(const Pixels& pixels, Drawn drawn) const {
 void Textures::UploadTogether(std::span<const Sprite> set, float density, float frameDensity) {
     std::vector<Sprite> missing;
     std::vector<float> densities;
-    std::vector<Pixels> images;
     for (const Sprite& sprite : set) {
         const float own = DensityFor(sprite, density, frameDensity);
         if (pictures.contains({&sprite.Name(), own, Drawn::Whole})) continue;
         missing.push_back(sprite);
         densities.push_back(own);
-        images.push_back(sprite.Rasterize(own));
     }
+    // A set is a character's, whose dozen pictures or so are all read in the frame that first shows it, as
+    // the finish table opens, where a long frame is seen: they are read side by side.
+    std::vector<Pixels> images(missing.size());
+    std::vector<Texture> described(missing.size());
+    InParallel(missing.size(), ReadingThreads, [&](std::size_t i) {
+        images[i] = missing[i].Rasterize(densities[i]);
+        described[i] = Describe(images[i]);
+    });
     std::vector<TexelBlock> blocks;
     for (const Pixels& image : images) blocks.push_back(AllOf(image));
     PageLayout layout = LayOut(blocks);
@@ -120,10 +130,11 @@ void Textures::UploadTogether(std::span<const Sprite> set, float density, float 
     }
 
     Pixels page(layout.width, layout.height);
-    for (std::size_t i = 0; i < images.size(); ++i) Place(page, images[i], blocks[i], layout.places[i]);
+    InParallel(images.size(), ReadingThreads,
+               [&](std::size_t i) { Place(page, images[i], blocks[i], layout.places[i]); });
     const std::shared_ptr<Sheet> sheet = MakeSheet(page);
     for (std::size_t i = 0; i < images.size(); ++i) {
-        Texture texture = Describe(images[i]);
+        Texture& texture = described[i];
         texture.sheet = sheet;
         const Vec2 corner{layout.places[i].x, layout.places[i].y};
         const Vec2 share = texture.size / sheet->size;
