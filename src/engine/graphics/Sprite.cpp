@@ -87,7 +87,9 @@ Pixels Sprite::Rasterize(float density) const {
     const auto side = [=](float units) {
         return std::max(1, static_cast<int>(std::lround(units * density)));
     };
-    if (side(Box().width) < pixels.width) {
+    // The bake rounds its sides up: a picture one pixel wider than asked is as good, and shrinking it would
+    // cost as much as reading it.
+    if (side(Box().width) + 1 < pixels.width) {
         pixels = pixels.Shrunk(side(Box().width), std::min(side(Box().height), pixels.height));
     }
     pixels.BleedEdges();
