@@ -184,11 +184,16 @@ PageLayout LayOut(std::span<const TexelBlock> blocks) {
 }
 
 void Place(Pixels& page, const Pixels& image, const TexelBlock& block, const TexelBlock& place) {
+    const int left = std::max(block.x - Margin, 0);
+    const int right = std::min(block.x + block.width + Margin, image.width);
     for (int y = -Margin; y < block.height + Margin; ++y) {
         const Pixel* row = &image.At(0, std::clamp(block.y + y, 0, image.height - 1));
-        Pixel* to = &page.At(place.x, place.y + y);
-        for (int x = -Margin; x < block.width + Margin; ++x)
-            to[x] = row[std::clamp(block.x + x, 0, image.width - 1)];
+        // Where each of the image's columns goes, the block's first at the place's.
+        Pixel* const first = &page.At(place.x, place.y + y);
+        const auto to = [&](int column) { return first + (column - block.x); };
+        std::fill(to(block.x - Margin), to(left), row[0]);
+        std::copy(row + left, row + right, to(left));
+        std::fill(to(right), to(block.x + block.width + Margin), row[image.width - 1]);
     }
 }
 
