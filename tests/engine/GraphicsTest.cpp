@@ -496,7 +496,10 @@ TEST_F(GraphicsTest, APictureThatSeveralSetsNameIsDrawnAlone) {
     EXPECT_TRUE(setOf(second[2]).empty());
 }
 
-TEST_F(GraphicsTest, PicturesOfASetShareACallAndShowAsTheyDidAlone) {
+/// A set's pictures are read on threads of their own.
+using SheetThreads = GraphicsTest;
+
+TEST_F(SheetThreads, PicturesOfASetShareACallAndShowAsTheyDidAlone) {
     // Scaled, so that filtering reads the texels around each edge.
     LaunchBare(R"([{"components": {"Camera": {}}},
         {"name": "Pictures", "scale": 1.37, "children": [

@@ -121,7 +121,7 @@ TEST_F(TimingTest, TweensEndWithTheirOwnerAndMayKillEachOther) {
     EXPECT_EQ(trace, "new");
 }
 
-TEST(InParallelTest, DoesEachOnceAndPassesAFailureOn) {
+TEST(InParallelThreads, DoesEachOnceAndPassesAFailureOn) {
     std::vector<std::atomic<int>> done(100);
     InParallel(done.size(), 4, [&](std::size_t i) { ++done[i]; });
     for (const auto& times : done) EXPECT_EQ(times, 1);
