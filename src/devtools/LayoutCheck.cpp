@@ -151,8 +151,8 @@ struct Shape {
         if (opacity)
             outline = Rect::Between(FromPicture(opacity->opaque.Min()), FromPicture(opacity->opaque.Max()));
         clip = within;
-        const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
-        bounds = Intersection(opacity && !upright ? TurnedBounds() : toScreen.Bounds(outline), clip);
+        bounds =
+            Intersection(opacity && !toScreen.IsUpright() ? TurnedBounds() : toScreen.Bounds(outline), clip);
     }
 
     /// Around the opaque cells themselves: the corners of a turned picture's box may lie far outside them.

@@ -94,6 +94,8 @@ struct Affine {
     Vec2 Direction(Vec2 v) const { return x * v.x + y * v.y; }
     Vec2 Point(Vec2 p) const { return Direction(p) + origin; }
     float Determinant() const { return x.x * y.y - x.y * y.x; }
+    /// Neither turns nor shears: an upright rectangle stays one.
+    bool IsUpright() const { return x.y == 0 && y.x == 0; }
 
     /// Applies `inner` first.
     Affine operator*(const Affine& inner) const {

@@ -15,8 +15,6 @@ Uint8 Byte(float channel) { return static_cast<Uint8>(std::lrint(Clamp01(channel
 
 bool IsEmpty(const Rect& rect) { return rect.width <= 0 || rect.height <= 0; }
 
-bool IsUpright(const Affine& place) { return place.x.y == 0 && place.y.x == 0; }
-
 Color ToColor(Pixels::Pixel pixel) {
     const auto unit = [](float byte) { return byte / 255; };
     return {unit(pixel.r), unit(pixel.g), unit(pixel.b), unit(pixel.a)};
@@ -38,7 +36,7 @@ Rect PartOf(const Rect& area, const Rect& part) {
 Affine OnWholePixels(const Affine& toPixels, const Rect& area, Vec2 texels) {
     constexpr float Exact = 1e-4F;
     const Vec2 pixels{std::abs(toPixels.x.x) * area.width, std::abs(toPixels.y.y) * area.height};
-    if (!IsUpright(toPixels) || std::abs(pixels.x - texels.x) > Exact * texels.x ||
+    if (!toPixels.IsUpright() || std::abs(pixels.x - texels.x) > Exact * texels.x ||
         std::abs(pixels.y - texels.y) > Exact * texels.y)
         return toPixels;
     // Halves go up alike everywhere, so that an outline and its text, whole pixels apart, move alike.
@@ -102,7 +100,7 @@ void Painter::Use(const Texture* texture, bool opaque) {
 void Painter::Quad(const Affine& toPixels, const Rect& area, const Rect& part, Color bottom, Color top) {
     if (!toPixels.Bounds(area).Overlaps(clips.back())) return;
     // The software renderer cuts the place and the size of an upright quad down apart, which opens gaps.
-    const bool snap = batch->shapes.IsSoftware() && IsUpright(toPixels);
+    const bool snap = batch->shapes.IsSoftware() && toPixels.IsUpright();
     const auto vertex = [&](Vec2 corner, Color color) {
         Vec2 pixel = toPixels.Point(area.Min() + corner * area.Size());
         if (snap) pixel = {std::round(pixel.x), std::round(pixel.y)};
@@ -121,7 +119,7 @@ const Texture& Painter::TextureFor(const Sprite& sprite, const Affine& toPixels,
 void Painter::Patches(const Texture& texture, const Affine& toPixels, const Rect& area, const Rect& part,
                       Color color) {
     // Slanted patches that meet in a T leave cracks between them, so a turned picture does without them.
-    if (!IsUpright(toPixels)) {
+    if (!toPixels.IsUpright()) {
         const Rect shown = Intersection(Whole, part);
         if (IsEmpty(shown)) return;
         Use(&texture, false);
@@ -149,7 +147,7 @@ void Painter::Picture(const Sprite& sprite, const Affine& place, const Rect& are
     const Affine toPixels = view * place;
     const Rect pixels = toPixels.Bounds(area);
     if (!sprite || color.a <= 0 || IsEmpty(pixels) || !pixels.Overlaps(clips.back())) return;
-    const auto drawn = IsUpright(toPixels) ? Drawn::InPatches : Drawn::Whole;
+    const auto drawn = toPixels.IsUpright() ? Drawn::InPatches : Drawn::Whole;
     Patches(TextureFor(sprite, toPixels, area.Size(), drawn), toPixels, area, part, color);
 }
 
