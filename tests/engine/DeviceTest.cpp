@@ -59,6 +59,30 @@ TEST_F(DeviceTest, AnUnreadableSaveIsSetAsideAndThePreviousOneUsed) {
     }
 }
 
+TEST_F(DeviceTest, ASaveWritesOnlyWhatChangedAndRestoresAnUnreadableFile) {
+    LaunchBare();
+    SaveStars(1);
+    // Written by hand, so that a write by the game would show.
+    const std::string byHand = R"({"stars": 1})";
+    WriteFileAtomically(File("preferences.json"), byHand);
+    Preferences::SetInt("stars", 2);
+    SaveStars(1);
+    EXPECT_EQ(ReadFile(File("preferences.json")), byHand);
+    SaveStars(2);
+    EXPECT_NE(ReadFile(File("preferences.json")), byHand);
+
+    // The previous save is taken up in its place, and written back although nothing is set.
+    Quit();
+    WriteFileAtomically(File("preferences.json"), "{");
+    LaunchBare();
+    Preferences::Save();
+    Quit();
+    std::filesystem::remove(File("preferences.previous.json"));
+    LaunchBare();
+    EXPECT_EQ(Preferences::GetInt("stars"), 1);
+    EXPECT_EQ(Logged("is unreadable"), 1);
+}
+
 TEST_F(DeviceTest, AFullDiskLosesNothingAndTheNextSaveCatchesUp) {
     LaunchBare();
     SaveStars(1);

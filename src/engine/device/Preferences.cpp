@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -30,7 +31,10 @@ std::optional<Values> Parse(const std::optional<std::string>& text) {
 class Store {
 public:
     Store() {
-        if (Load(file)) return;
+        if (Load(file)) {
+            written = lastGood;
+            return;
+        }
         const bool recovered = Load(previous);
         changed = recovered;
         std::error_code error;
@@ -73,9 +77,16 @@ public:
         if (!changed || !mayWrite) return;
         try {
             std::string text = Text();
+            // Values set and then set back leave the file as it is: a write waits for the disk, twice, in the
+            // middle of a frame.
+            if (text == written) {
+                changed = failing = false;
+                return;
+            }
             if (!lastGood.empty()) WriteFileAtomically(previous, lastGood);
             WriteFileAtomically(file, text);
-            lastGood = std::move(text);
+            lastGood = text;
+            written = std::move(text);
             changed = failing = false;
         } catch (const std::system_error& failure) {
             if (!std::exchange(failing, true))
@@ -105,6 +116,8 @@ private:
     Values values = Values::object();
     /// The text of the newest save that is known to be whole.
     std::string lastGood;
+    /// What the file is known to hold: nothing when it was unreadable.
+    std::optional<std::string> written;
     bool changed = false;
     bool mayWrite = true;
     bool failing = false;
