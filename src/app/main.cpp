@@ -23,7 +23,7 @@ int main(int argc, char** argv) try {
     engine::Application application(game, options);
     auto& window = engine::Service<engine::Window>();
     application.Launch();
-    while (!application.WantsToQuit()) application.RunFrame(window.AwaitFrame());
+    while (!application.WantsToQuit()) application.RunFrame(window.BeginFrame());
     return application.ExitStatus();
 } catch (const std::exception& failure) {
     std::cerr << "bumpy-trucks: " << failure.what() << '\n';

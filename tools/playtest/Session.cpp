@@ -56,7 +56,7 @@ void Session::SkipTime(std::chrono::hours time) { skipped += time; }
 
 void Session::Frame() {
     if (HasQuit()) throw Failure(fmt::format("the game has quit, with status {}", ExitStatus()));
-    const double seconds = options.headless ? frameSeconds : engine::Service<engine::Window>().AwaitFrame();
+    const double seconds = options.headless ? frameSeconds : engine::Service<engine::Window>().BeginFrame();
     application->RunFrame(seconds);
     elapsed += seconds;
     if (ExitStatus() != 0) throw Failure(fmt::format("the game has failed, with status {}", ExitStatus()));

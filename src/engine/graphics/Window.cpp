@@ -149,10 +149,21 @@ struct Window::Parts {
 
     bool IsMinimized() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
 
+    /// A frame is drawn as soon as it is made and shown when it is due, so that what one frame makes, such as
+    /// a picture read for the first time, moves no frame that is seen while it is made in a frame's time. A
+    /// minimised window keeps the pace too.
     void Draw() {
-        if (IsMinimized()) return;
-        Render();
-        SDL_RenderPresent(renderer.get());
+        const bool shown = !IsMinimized();
+        if (shown) Render();
+        AwaitDue();
+        if (shown) SDL_RenderPresent(renderer.get());
+    }
+
+    /// A late frame moves the schedule instead of hurrying those after it.
+    void AwaitDue() {
+        std::this_thread::sleep_until(due);
+        const auto period = std::chrono::duration_cast<Clock::duration>(FramePeriod);
+        due = std::max(due, Clock::now() - period / 4) + period;
     }
 
     /// The frame as it stands, not yet shown.
@@ -208,13 +219,8 @@ Window::Window() : parts(std::make_unique<Parts>()) {
 
 Window::~Window() = default;
 
-double Window::AwaitFrame() {
-    // A late frame moves the schedule instead of hurrying those after it.
-    std::this_thread::sleep_until(parts->due);
+double Window::BeginFrame() {
     const Clock::time_point now = Clock::now();
-    const auto period = std::chrono::duration_cast<Clock::duration>(FramePeriod);
-    parts->due = std::max(parts->due, now - period / 4) + period;
-
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) parts->Handle(event);
     parts->MeasureScreen();
 

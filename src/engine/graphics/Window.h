@@ -7,10 +7,11 @@
 
 namespace engine {
 
-/// The desktop window: it shows every frame, feeds `Input`, and sets the pace. `Service<Window>()` opens it,
-/// and throws when there is no display.
+/// The desktop window: it shows every frame, feeds `Input`, and sets the pace of sixty frames a second, each
+/// shown when it is due at the end of its drawing. `Service<Window>()` opens it, and throws when there is no
+/// display.
 ///
-///     while (!application.WantsToQuit()) application.RunFrame(window.AwaitFrame());
+///     while (!application.WantsToQuit()) application.RunFrame(window.BeginFrame());
 class Window {
 public:
     Window();
@@ -18,9 +19,8 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// Sleeps until the next of sixty frames a second is due, takes in what has happened, and returns the
-    /// seconds since the last one.
-    double AwaitFrame();
+    /// Takes in what has happened since the last frame, and returns the seconds since it began.
+    double BeginFrame();
 
     /// In pixels.
     Vec2 Size() const;
