@@ -32,7 +32,7 @@ class Store {
 public:
     Store() {
         if (Load(file)) {
-            written = lastGood;
+            fileHoldsLastGood = true;
             return;
         }
         const bool recovered = Load(previous);
@@ -79,14 +79,14 @@ public:
             std::string text = Text();
             // Values set and then set back leave the file as it is: a write waits for the disk, twice, in the
             // middle of a frame.
-            if (text == written) {
+            if (fileHoldsLastGood && text == lastGood) {
                 changed = failing = false;
                 return;
             }
             if (!lastGood.empty()) WriteFileAtomically(previous, lastGood);
             WriteFileAtomically(file, text);
-            lastGood = text;
-            written = std::move(text);
+            lastGood = std::move(text);
+            fileHoldsLastGood = true;
             changed = failing = false;
         } catch (const std::system_error& failure) {
             if (!std::exchange(failing, true))
@@ -116,8 +116,8 @@ private:
     Values values = Values::object();
     /// The text of the newest save that is known to be whole.
     std::string lastGood;
-    /// What the file is known to hold: nothing when it was unreadable.
-    std::optional<std::string> written;
+    /// False while the file is unreadable, and the previous save stands in for it.
+    bool fileHoldsLastGood = false;
     bool changed = false;
     bool mayWrite = true;
     bool failing = false;
