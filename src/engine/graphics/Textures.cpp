@@ -79,7 +79,10 @@ std::shared_ptr<Sheet> Textures::MakeSheet(const Pixels& pixels) const {
 }
 
 Texture Textures::Upload(const Pixels& pixels, Drawn drawn) const {
-    Texture texture = Describe(pixels);
+    return Upload(pixels, drawn, Describe(pixels));
+}
+
+Texture Textures::Upload(const Pixels& pixels, Drawn drawn, Texture texture) const {
     // The software renderer rounds where each texel lies, which would move a patch's texels by one here and
     // there from where its whole picture has them. It only draws screenshots, which keep nothing.
     auto packed = drawn == Drawn::InPatches && !software ? PackPatches(pixels, texture.patches, largestSide)
@@ -125,7 +128,7 @@ void Textures::UploadTogether(std::span<const Sprite> set, float density, float 
     if (layout.width > largestSide || layout.height > largestSide) {
         for (std::size_t i = 0; i < images.size(); ++i)
             pictures.emplace(Key{&missing[i].Name(), densities[i], Drawn::Whole},
-                             Upload(images[i], Drawn::Whole));
+                             Upload(images[i], Drawn::Whole, std::move(described[i])));
         return;
     }
 

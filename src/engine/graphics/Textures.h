@@ -65,6 +65,8 @@ private:
     std::shared_ptr<Sheet> MakeSheet(const Pixels& pixels) const;
     /// Drawn in patches, a picture may get a sheet of its textured patches alone, when that pays.
     Texture Upload(const Pixels& pixels, Drawn drawn) const;
+    /// The same, for pixels whose description is made already.
+    Texture Upload(const Pixels& pixels, Drawn drawn, Texture texture) const;
     /// Makes the textures of the pictures of a set that are not made yet, all on one sheet, or each alone
     /// when they would not fit on one.
     void UploadTogether(std::span<const Sprite> set, float density, float frameDensity);
