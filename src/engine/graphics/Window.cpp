@@ -149,9 +149,9 @@ struct Window::Parts {
 
     bool IsMinimized() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
 
-    /// A frame is drawn as soon as it is made and shown when it is due, so that what one frame makes, such as
-    /// a picture read for the first time, moves no frame that is seen while it is made in a frame's time. A
-    /// minimised window keeps the pace too.
+    /// A frame is drawn as soon as it is made, and shown when it is due: what a frame makes, such as a
+    /// picture read for the first time, then delays no frame that the player sees, as long as the frame is
+    /// made in its time. A minimised window keeps the pace too.
     void Draw() {
         const bool shown = !IsMinimized();
         if (shown) Render();
